@@ -1,0 +1,53 @@
+// Writing to a file descriptor: the loop that gets every byte to the kernel, and print-line.
+#pragma once
+
+#include <cstddef>
+
+#include "sys/syscall.h"
+
+namespace sys {
+
+inline constexpr int stdout_fd = 1;
+
+// What became of a write: how many bytes the kernel accepted and, if it refused the rest,
+// its error number (0 when none was given).
+struct written {
+  std::size_t count;
+  long error;
+};
+
+// Hands all n bytes to the kernel, continuing after a partial write and starting again
+// after a signal that came before anything was written. Any other error, or a write that
+// makes no progress, ends it at once: this never waits, retries or spins beyond that.
+inline written write_all(int fd, const char* bytes, std::size_t n) {
+  std::size_t done = 0;
+  while (done < n) {
+    long r = syscall(nr_write, fd, reinterpret_cast<long>(bytes + done),
+                     static_cast<long>(n - done));
+    if (r == -eintr) continue;
+    if (r < 0) return {done, -r};
+    if (r == 0) break;
+    done += static_cast<std::size_t>(r);
+  }
+  return {done, 0};
+}
+
+// A text with its line feed appended, built by the compiler so that the whole line lies
+// in read-only memory and goes out in one write, with nothing copied at run time.
+template <std::size_t N>
+struct line {
+  char bytes[N];
+
+  consteval line(const char (&text)[N]) : bytes{} {
+    for (std::size_t i = 0; i + 1 < N; ++i) bytes[i] = text[i];
+    bytes[N - 1] = '\n';  // in place of the terminating NUL
+  }
+};
+
+// Writes the text and one line feed to standard output in a single write.
+template <line text>
+written println() {
+  return write_all(stdout_fd, text.bytes, sizeof text.bytes);
+}
+
+}  // namespace sys

@@ -1,0 +1,26 @@
+// What runs around main: the process's start-up before it and its exit after it.
+
+#include "sys/syscall.h"
+
+namespace {
+
+constexpr long sig_block = 0;
+constexpr long sigpipe = 13;
+constexpr long sigxfsz = 25;
+
+// A write to a pipe or socket with no reader raises SIGPIPE, and one past the file-size
+// limit raises SIGXFSZ; either would kill the process. Blocked, they stay pending and
+// the write comes back with its error instead.
+constexpr unsigned long write_signals = 1ul << (sigpipe - 1) | 1ul << (sigxfsz - 1);
+
+}  // namespace
+
+extern "C" void sys_start() {
+  sys::syscall(sys::nr_rt_sigprocmask, sig_block, reinterpret_cast<long>(&write_signals), 0,
+               sizeof write_signals);
+}
+
+extern "C" [[noreturn]] void sys_exit(int status) {
+  sys::syscall(sys::nr_exit_group, status);
+  __builtin_unreachable();
+}
