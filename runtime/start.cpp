@@ -1,6 +1,6 @@
 // What runs around main: the process's start-up before it and its exit after it.
 
-#include "sys/syscall.h"
+#include "runtime/syscall.h"
 
 namespace {
 
@@ -15,12 +15,12 @@ constexpr unsigned long write_signals = 1ul << (sigpipe - 1) | 1ul << (sigxfsz -
 
 }  // namespace
 
-extern "C" void sys_start() {
-  sys::syscall(sys::nr_rt_sigprocmask, sig_block, reinterpret_cast<long>(&write_signals), 0,
+extern "C" void runtime_start() {
+  runtime::syscall(runtime::nr_rt_sigprocmask, sig_block, reinterpret_cast<long>(&write_signals), 0,
                sizeof write_signals);
 }
 
-extern "C" [[noreturn]] void sys_exit(int status) {
-  sys::syscall(sys::nr_exit_group, status);
+extern "C" [[noreturn]] void runtime_exit(int status) {
+  runtime::syscall(runtime::nr_exit_group, status);
   __builtin_unreachable();
 }

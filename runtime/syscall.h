@@ -1,7 +1,7 @@
 // The one place where this program crosses into the kernel: raw x86-64 Linux system calls.
 #pragma once
 
-namespace sys {
+namespace runtime {
 
 // Numbers from the kernel's x86-64 system-call table.
 inline constexpr long nr_write = 1;
@@ -24,4 +24,4 @@ inline long syscall(long number, long a1 = 0, long a2 = 0, long a3 = 0, long a4 
   return result;
 }
 
-}  // namespace sys
+}  // namespace runtime

@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-#include "sys/syscall.h"
+#include "runtime/syscall.h"
 
-namespace sys {
+namespace runtime {
 
 inline constexpr int stdout_fd = 1;
 
@@ -50,4 +50,4 @@ written println() {
   return write_all(stdout_fd, text.bytes, sizeof text.bytes);
 }
 
-}  // namespace sys
+}  // namespace runtime

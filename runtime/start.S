@@ -8,10 +8,10 @@
         .type   _start, @function
 _start:
         xor     %ebp, %ebp              /* outermost frame, for debuggers */
-        call    sys_start
+        call    runtime_start
         call    main
         mov     %eax, %edi
-        call    sys_exit
+        call    runtime_exit
         .size   _start, . - _start
 
         .section .note.GNU-stack, "", @progbits

@@ -1,0 +1,91 @@
+// Starting the built command with chosen standard streams, limits and arguments.
+#include "run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace test {
+
+pipe_ends make_pipe(int flags) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC | flags) != 0) throw std::runtime_error("pipe2 failed");
+  return {fd(ends[0]), fd(ends[1])};
+}
+
+namespace {
+
+std::vector<char*> pointers(const std::vector<std::string>& strings) {
+  std::vector<char*> result;
+  for (const auto& s : strings) result.push_back(const_cast<char*>(s.c_str()));
+  result.push_back(nullptr);
+  return result;
+}
+
+// Between fork and exec only async-signal-safe calls are made.
+[[noreturn]] void become(const char* path, const launch& how, char** argv, char** envp) {
+  const fd* streams[] = {how.in, how.out, how.err};
+  // Move every stream out of the way first, so that one dup2 cannot close another.
+  int moved[3];
+  for (int i = 0; i < 3; ++i) {
+    moved[i] = streams[i] && streams[i]->get() >= 0 ? ::fcntl(streams[i]->get(), F_DUPFD_CLOEXEC, 10) : -1;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (moved[i] >= 0) {
+      ::dup2(moved[i], i);
+    } else {
+      ::close(i);
+    }
+  }
+
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &dfl, nullptr);
+  sigset_t none;
+  ::sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+
+  const rlimit limit{how.file_limit, how.file_limit};
+  if (how.file_limit != RLIM_INFINITY) ::setrlimit(RLIMIT_FSIZE, &limit);
+  ::alarm(5);
+  ::execve(path, argv, envp);
+  ::_exit(127);
+}
+
+}  // namespace
+
+int run(const char* path, const launch& how) {
+  auto argv = pointers(how.argv);
+  auto envp = pointers(how.envp);
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) become(path, how, argv.data(), envp.data());
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  return status;
+}
+
+std::string read_all(int fd) {
+  std::string result;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return result;
+    result.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+std::string describe(int status) {
+  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return std::string("killed by signal ") + ::strsignal(WTERMSIG(status));
+  return "ended with wait status " + std::to_string(status);
+}
+
+}  // namespace test

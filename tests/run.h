@@ -1,0 +1,65 @@
+// Starting the built command with chosen standard streams, limits and arguments.
+#pragma once
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+inline constexpr std::string_view placeholder = "Hello, world! This is a placeholder.\n";
+
+// An owned file descriptor.
+class fd {
+ public:
+  fd() = default;
+  explicit fd(int n) : n_(n) {}
+  fd(fd&& other) noexcept : n_(std::exchange(other.n_, -1)) {}
+  fd& operator=(fd&& other) noexcept {
+    reset();
+    n_ = std::exchange(other.n_, -1);
+    return *this;
+  }
+  ~fd() { reset(); }
+  int get() const { return n_; }
+  void reset() {
+    if (n_ >= 0) ::close(n_);
+    n_ = -1;
+  }
+
+ private:
+  int n_ = -1;
+};
+
+struct pipe_ends {
+  fd read, write;
+};
+pipe_ends make_pipe(int flags = 0);
+
+// How a process is started: its arguments, environment, standard streams (an empty fd
+// leaves that stream closed) and file-size limit.
+struct launch {
+  std::vector<std::string> argv;  // argv[0] included; empty gives the process argc 0
+  std::vector<std::string> envp;
+  const fd* in = nullptr;
+  const fd* out = nullptr;
+  const fd* err = nullptr;
+  rlim_t file_limit = RLIM_INFINITY;
+};
+
+// Runs the program to its end and returns its wait status. The child starts with every
+// signal unblocked and at its default action, so whatever protects it is its own doing,
+// and it is killed by SIGALRM if it has not ended after a few seconds (as it would if it
+// ever waited on its input).
+int run(const char* path, const launch& how);
+
+std::string read_all(int fd);
+
+// "exited with status N" or "killed by signal S", for failure messages.
+std::string describe(int status);
+
+}  // namespace test
