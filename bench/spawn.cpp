@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,9 +17,10 @@
 
 namespace {
 
-// The peak resident memory of one run, read at the moment the program exits. (wait4's
-// ru_maxrss would also count the memory of the process that was replaced by exec.)
-double peak_rss_kib(const char* path) {
+// The resident memory of one run, read from its page tables at the moment it exits: for
+// programs that never give memory back, their peak. (wait4's ru_maxrss would count the
+// memory of the process that exec replaced as well.)
+double exit_rss_kib(const char* path) {
   char* argv[] = {const_cast<char*>(path), nullptr};
   char* envp[] = {nullptr};
   const pid_t pid = ::fork();
@@ -35,9 +37,9 @@ double peak_rss_kib(const char* path) {
   ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
   ::waitpid(pid, &status, 0);  // stopped at exit, its memory still there
   double kib = 0;
-  std::ifstream proc("/proc/" + std::to_string(pid) + "/status");
+  std::ifstream proc("/proc/" + std::to_string(pid) + "/smaps_rollup");
   for (std::string key; proc >> key;) {
-    if (key == "VmHWM:") {
+    if (key == "Rss:") {
       proc >> kib;
       break;
     }
@@ -67,7 +69,11 @@ void spawn(benchmark::State& state, const char* path) {
       break;
     }
   }
-  state.counters["peak_rss_KiB"] = peak_rss_kib(path);
+  // Where the kernel places the stack moves it across page boundaries from run to run.
+  std::vector<double> rss;
+  for (int i = 0; i < 11; ++i) rss.push_back(exit_rss_kib(path));
+  std::nth_element(rss.begin(), rss.begin() + 5, rss.end());
+  state.counters["peak_rss_KiB"] = rss[5];
   ::posix_spawn_file_actions_destroy(&actions);
   ::close(null);
 }
@@ -80,6 +86,8 @@ BENCHMARK_CAPTURE(spawn, true, "/bin/true")->UseRealTime()->Unit(benchmark::kMic
 // against the floor's.
 class against_floor : public benchmark::ConsoleReporter {
  public:
+  against_floor() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

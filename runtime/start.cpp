@@ -8,16 +8,16 @@ constexpr long sig_block = 0;
 constexpr long sigpipe = 13;
 constexpr long sigxfsz = 25;
 
-// A write to a pipe or socket with no reader raises SIGPIPE, and one past the file-size
-// limit raises SIGXFSZ; either would kill the process. Blocked, they stay pending and
-// the write comes back with its error instead.
-constexpr unsigned long write_signals = 1ul << (sigpipe - 1) | 1ul << (sigxfsz - 1);
-
 }  // namespace
 
 extern "C" void runtime_start() {
-  runtime::syscall(runtime::nr_rt_sigprocmask, sig_block, reinterpret_cast<long>(&write_signals), 0,
-               sizeof write_signals);
+  // A write to a pipe or socket with no reader raises SIGPIPE, and one past the file-size
+  // limit raises SIGXFSZ; either would kill the process. Blocked, they stay pending and
+  // the write comes back with its error instead. The set lives on the stack, whose page
+  // is touched anyway, not in a read-only page that would be touched for this alone.
+  const unsigned long write_signals = 1ul << (sigpipe - 1) | 1ul << (sigxfsz - 1);
+  runtime::syscall(runtime::nr_rt_sigprocmask, sig_block, reinterpret_cast<long>(&write_signals),
+                   0, sizeof write_signals);
 }
 
 extern "C" [[noreturn]] void runtime_exit(int status) {
