@@ -22,8 +22,8 @@ struct written {
 inline written write_all(int fd, const char* bytes, std::size_t n) {
   std::size_t done = 0;
   while (done < n) {
-    long r = syscall(nr_write, fd, reinterpret_cast<long>(bytes + done),
-                     static_cast<long>(n - done));
+    long r =
+        syscall(nr_write, fd, reinterpret_cast<long>(bytes + done), static_cast<long>(n - done));
     if (r == -eintr) continue;
     if (r < 0) return {done, -r};
     if (r == 0) break;

@@ -16,8 +16,8 @@ extern "C" void runtime_start() {
   // the write comes back with its error instead. The set lives on the stack, whose page
   // is touched anyway, not in a read-only page that would be touched for this alone.
   const unsigned long write_signals = 1ul << (sigpipe - 1) | 1ul << (sigxfsz - 1);
-  runtime::syscall(runtime::nr_rt_sigprocmask, sig_block, reinterpret_cast<long>(&write_signals),
-                   0, sizeof write_signals);
+  runtime::syscall(runtime::nr_rt_sigprocmask, sig_block, reinterpret_cast<long>(&write_signals), 0,
+                   sizeof write_signals);
 }
 
 extern "C" [[noreturn]] void runtime_exit(int status) {

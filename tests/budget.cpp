@@ -18,10 +18,11 @@ struct call {
 
 std::vector<call> trace(const std::string& log_path) {
   auto out = test::make_pipe();
-  const int status = test::run(STRACE_PATH, {.argv = {"strace", "-f", "-qq", "-s", "64", "-o",
-                                                      log_path, "--", QUORVANE_PATH},
-                                             .envp = {},
-                                             .out = &out.write});
+  const int status =
+      test::run(STRACE_PATH,
+                {.argv = {"strace", "-f", "-qq", "-s", "64", "-o", log_path, "--", QUORVANE_PATH},
+                 .envp = {},
+                 .out = &out.write});
   out.write.reset();
   EXPECT_EQ(test::read_all(out.read.get()), test::placeholder);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::describe(status);
@@ -38,7 +39,8 @@ std::vector<call> trace(const std::string& log_path) {
 }
 
 TEST(budget, at_most_five_system_calls_with_one_write_of_the_whole_line) {
-  if (std::string(STRACE_PATH).empty()) GTEST_SKIP() << "strace not found: system calls not counted";
+  if (std::string(STRACE_PATH).empty())
+    GTEST_SKIP() << "strace not found: system calls not counted";
   const std::string log = testing::TempDir() + "quorvane-budget.strace";
   const auto calls = trace(log);
   std::remove(log.c_str());

@@ -17,6 +17,8 @@ namespace {
 using test::fd;
 using test::placeholder;
 
+constexpr std::string_view nothing;
+
 // What the command's standard input is.
 enum class input { null_device, closed, silent_pipe, terminal };
 
@@ -86,8 +88,8 @@ fd open_or_throw(const char* path, int flags) {
 
 // The command's standard output and where what it wrote can be read back.
 struct destination {
-  fd child;           // the command's fd 1; empty leaves it closed
-  fd back;            // where its bytes are read back from; empty when none can be
+  fd child;  // the command's fd 1; empty leaves it closed
+  fd back;   // where its bytes are read back from; empty when none can be
   bool is_file = false;
   bool is_terminal = false;
   std::string before;  // what was already there before the run
@@ -194,16 +196,27 @@ const situation situations[] = {
     {.name = "stdin_a_terminal", .in = input::terminal},
     {.name = "stdout_a_file", .out = output::file},
     {.name = "stdout_a_terminal", .out = output::terminal},
-    {.name = "stdout_closed", .out = output::closed, .expected = ""},
-    {.name = "stdout_open_only_for_reading", .out = output::read_only_file, .expected = ""},
-    {.name = "stdout_a_full_device", .out = output::full_device, .expected = ""},
-    {.name = "stdout_a_pipe_whose_reader_is_gone", .out = output::pipe_without_reader, .expected = ""},
-    {.name = "stdout_a_socket_whose_peer_is_gone", .out = output::socket_without_peer, .expected = ""},
-    {.name = "stdout_a_hung_up_terminal", .out = output::hung_up_terminal, .expected = ""},
-    {.name = "stdout_a_full_nonblocking_pipe", .out = output::full_nonblocking_pipe, .expected = ""},
-    {.name = "stdout_a_file_at_its_size_limit", .out = output::file, .file_limit = 0, .expected = ""},
+    {.name = "stdout_closed", .out = output::closed, .expected = nothing},
+    {.name = "stdout_open_only_for_reading", .out = output::read_only_file, .expected = nothing},
+    {.name = "stdout_a_full_device", .out = output::full_device, .expected = nothing},
+    {.name = "stdout_a_pipe_whose_reader_is_gone",
+     .out = output::pipe_without_reader,
+     .expected = nothing},
+    {.name = "stdout_a_socket_whose_peer_is_gone",
+     .out = output::socket_without_peer,
+     .expected = nothing},
+    {.name = "stdout_a_hung_up_terminal", .out = output::hung_up_terminal, .expected = nothing},
+    {.name = "stdout_a_full_nonblocking_pipe",
+     .out = output::full_nonblocking_pipe,
+     .expected = nothing},
+    {.name = "stdout_a_file_at_its_size_limit",
+     .out = output::file,
+     .file_limit = 0,
+     .expected = nothing},
     {.name = "stdout_a_file_reaching_its_size_limit_mid_line",
-     .out = output::file, .file_limit = 10, .expected = placeholder.substr(0, 10)},
+     .out = output::file,
+     .file_limit = 10,
+     .expected = placeholder.substr(0, 10)},
 };
 
 class command : public testing::TestWithParam<situation> {};

@@ -32,7 +32,8 @@ std::vector<char*> pointers(const std::vector<std::string>& strings) {
   // Move every stream out of the way first, so that one dup2 cannot close another.
   int moved[3];
   for (int i = 0; i < 3; ++i) {
-    moved[i] = streams[i] && streams[i]->get() >= 0 ? ::fcntl(streams[i]->get(), F_DUPFD_CLOEXEC, 10) : -1;
+    moved[i] =
+        streams[i] && streams[i]->get() >= 0 ? ::fcntl(streams[i]->get(), F_DUPFD_CLOEXEC, 10) : -1;
   }
   for (int i = 0; i < 3; ++i) {
     if (moved[i] >= 0) {

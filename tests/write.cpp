@@ -88,7 +88,8 @@ TEST_F(write_all, starts_again_after_a_signal_that_came_before_any_byte) {
     got = test::read_all(p.read.get());
   });
 
-  const auto w = runtime::write_all(p.write.get(), test::placeholder.data(), test::placeholder.size());
+  const auto w =
+      runtime::write_all(p.write.get(), test::placeholder.data(), test::placeholder.size());
   p.write.reset();
   reader.join();
 
@@ -103,7 +104,8 @@ TEST_F(write_all, goes_on_after_a_partial_write_and_stops_at_the_error_after_it)
   const fd file(::mkostemp(path, O_CLOEXEC));
   ASSERT_GE(file.get(), 0);
   ::unlink(path);
-  struct sigaction ignore {}, old {};
+  struct sigaction ignore {
+  }, old{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGXFSZ, &ignore, &old);
   rlimit limit{}, small{};
