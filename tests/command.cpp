@@ -15,6 +15,7 @@
 namespace {
 
 using test::fd;
+using test::open_or_throw;
 using test::placeholder;
 
 constexpr std::string_view nothing;
@@ -78,12 +79,6 @@ std::string read_terminal(int master, size_t wanted) {
     got.append(buffer, static_cast<size_t>(n));
   }
   return got;
-}
-
-fd open_or_throw(const char* path, int flags) {
-  fd f(::open(path, flags | O_CLOEXEC, 0600));
-  if (f.get() < 0) throw std::runtime_error(std::string("cannot open ") + path);
-  return f;
 }
 
 // The command's standard output and where what it wrote can be read back.
@@ -150,11 +145,7 @@ destination make_output(output kind, terminal& tty) {
       break;
     case output::full_nonblocking_pipe: {
       auto p = test::make_pipe(O_NONBLOCK);
-      const std::string block(4096, 'x');
-      ssize_t n;
-      while ((n = ::write(p.write.get(), block.data(), block.size())) > 0) {
-        d.before.append(block, 0, static_cast<size_t>(n));
-      }
+      d.before = test::fill(p.write.get());
       d.child = std::move(p.write);
       d.back = std::move(p.read);
       break;

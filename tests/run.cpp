@@ -1,4 +1,5 @@
-// Starting the built command with chosen standard streams, limits and arguments.
+// For the tests: owned descriptors, pipes, and starting a program with chosen standard streams,
+// limits and arguments.
 #include "run.h"
 
 #include <fcntl.h>
@@ -15,6 +16,25 @@ pipe_ends make_pipe(int flags) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC | flags) != 0) throw std::runtime_error("pipe2 failed");
   return {fd(ends[0]), fd(ends[1])};
+}
+
+std::string fill(int write_end) {
+  const int flags = ::fcntl(write_end, F_GETFL);
+  ::fcntl(write_end, F_SETFL, flags | O_NONBLOCK);
+  const std::string block(4096, 'x');
+  std::string taken;
+  ssize_t n;
+  while ((n = ::write(write_end, block.data(), block.size())) > 0) {
+    taken.append(block, 0, static_cast<size_t>(n));
+  }
+  ::fcntl(write_end, F_SETFL, flags);
+  return taken;
+}
+
+fd open_or_throw(const char* path, int flags) {
+  fd f(::open(path, flags | O_CLOEXEC, 0600));
+  if (f.get() < 0) throw std::runtime_error(std::string("cannot open ") + path);
+  return f;
 }
 
 namespace {

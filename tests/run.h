@@ -1,4 +1,5 @@
-// Starting the built command with chosen standard streams, limits and arguments.
+// For the tests: owned descriptors, pipes, and starting a program with chosen standard streams,
+// limits and arguments.
 #pragma once
 
 #include <sys/resource.h>
@@ -39,6 +40,11 @@ struct pipe_ends {
   fd read, write;
 };
 pipe_ends make_pipe(int flags = 0);
+
+// Writes to the pipe until it takes no more, and returns what it took.
+std::string fill(int write_end);
+
+fd open_or_throw(const char* path, int flags);
 
 // How a process is started: its arguments, environment, standard streams (an empty fd
 // leaves that stream closed) and file-size limit.

@@ -36,19 +36,6 @@ std::string pattern(size_t n) {
   return s;
 }
 
-// Fills the pipe until it takes no more, and leaves its write end blocking.
-std::string fill(int write_end) {
-  ::fcntl(write_end, F_SETFL, O_NONBLOCK);
-  const std::string block(4096, 'x');
-  std::string written;
-  ssize_t n;
-  while ((n = ::write(write_end, block.data(), block.size())) > 0) {
-    written.append(block, 0, static_cast<size_t>(n));
-  }
-  ::fcntl(write_end, F_SETFL, 0);
-  return written;
-}
-
 TEST_F(write_all, delivers_every_byte_when_signals_cut_writes_short) {
   // Many times a pipe's capacity, with the writer signalled after every read, so that
   // writes return part done or interrupted.
@@ -76,7 +63,7 @@ TEST_F(write_all, delivers_every_byte_when_signals_cut_writes_short) {
 
 TEST_F(write_all, starts_again_after_a_signal_that_came_before_any_byte) {
   auto p = test::make_pipe();
-  const std::string before = fill(p.write.get());
+  const std::string before = test::fill(p.write.get());
   const pthread_t writer = ::pthread_self();
   std::string got;
   std::thread reader([&] {
@@ -131,23 +118,16 @@ struct refusal {
 
 std::ostream& operator<<(std::ostream& os, const refusal& r) { return os << r.name; }
 
-fd opened(const char* path, int flags) {
-  fd f(::open(path, flags | O_CLOEXEC));
-  if (f.get() < 0) throw std::runtime_error(std::string("cannot open ") + path);
-  return f;
-}
-
 const refusal refusals[] = {
     {"closed_descriptor", [] { return fd(); }, EBADF},
-    {"read_only_descriptor", [] { return opened("/dev/null", O_RDONLY); }, EBADF},
-    {"full_device", [] { return opened("/dev/full", O_WRONLY); }, ENOSPC},
+    {"read_only_descriptor", [] { return test::open_or_throw("/dev/null", O_RDONLY); }, EBADF},
+    {"full_device", [] { return test::open_or_throw("/dev/full", O_WRONLY); }, ENOSPC},
     {"pipe_without_reader", [] { return std::move(test::make_pipe().write); }, EPIPE},
     {"full_nonblocking_pipe",
      [] {
        static test::pipe_ends p;  // its reader stays, so the pipe is full, not broken
-       p = test::make_pipe();
-       fill(p.write.get());
-       ::fcntl(p.write.get(), F_SETFL, O_NONBLOCK);
+       p = test::make_pipe(O_NONBLOCK);
+       test::fill(p.write.get());
        return std::move(p.write);
      },
      EAGAIN},
