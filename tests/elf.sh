@@ -14,6 +14,11 @@ segments=$(readelf -lW "$exe")
 grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" || fail "not position-independent (ELF type is not DYN)"
 grep -q 'INTERP' <<<"$segments" && fail "asks for a program interpreter"
 readelf -dW "$exe" | grep -q '(NEEDED)' && fail "needs a shared library"
+if command -v ldd >/dev/null; then
+  # A static PIE is "statically linked" to ldd; a static non-PIE, "not a dynamic executable".
+  libraries=$(ldd "$exe" 2>&1)
+  grep -Eq 'statically linked|not a dynamic executable' <<<"$libraries" || fail "ldd lists libraries: $libraries"
+fi
 readelf -rW "$exe" | grep -q 'There are no relocations in this file' || fail "has relocations for a loader to apply"
 
 # Flags are the fields between MemSiz and Align, written as R, W and E ("R E", "RW").
