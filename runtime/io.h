@@ -18,7 +18,7 @@ struct written {
 
 // Hands all n bytes to the kernel, continuing after a partial write and starting again
 // after a signal that came before anything was written. Any other error, or a write that
-// makes no progress, ends it at once: this never waits, retries or spins beyond that.
+// makes no progress, ends it at once, so it never retries or spins beyond that.
 inline written write_all(int fd, const char* bytes, std::size_t n) {
   std::size_t done = 0;
   while (done < n) {
@@ -44,7 +44,8 @@ struct line {
   }
 };
 
-// Writes the text and one line feed to standard output in a single write.
+// Writes the text and one line feed to standard output: one write, unless the kernel takes
+// only part of it.
 template <line text>
 written println() {
   return write_all(stdout_fd, text.bytes, sizeof text.bytes);
