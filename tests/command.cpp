@@ -88,6 +88,7 @@ struct destination {
   bool is_file = false;
   bool is_terminal = false;
   std::string before;  // what was already there before the run
+  terminal tty;        // kept open so the terminal is not hung up before it is read
 
   std::string read_back(size_t wanted) {
     child.reset();
@@ -98,7 +99,7 @@ struct destination {
   }
 };
 
-destination make_output(output kind, terminal& tty) {
+destination make_output(output kind) {
   destination d;
   switch (kind) {
     case output::pipe: {
@@ -118,9 +119,9 @@ destination make_output(output kind, terminal& tty) {
       break;
     }
     case output::terminal:
-      tty = open_terminal();
-      d.child = fd(::fcntl(tty.slave.get(), F_DUPFD_CLOEXEC, 0));
-      d.back = fd(::fcntl(tty.master.get(), F_DUPFD_CLOEXEC, 0));
+      d.tty = open_terminal();
+      d.child = fd(::fcntl(d.tty.slave.get(), F_DUPFD_CLOEXEC, 0));
+      d.back = fd(::fcntl(d.tty.master.get(), F_DUPFD_CLOEXEC, 0));
       d.is_terminal = true;
       break;
     case output::closed:
@@ -154,21 +155,33 @@ destination make_output(output kind, terminal& tty) {
   return d;
 }
 
-fd make_input(input kind, terminal& tty, test::pipe_ends& silent) {
+// The command's standard input, and whatever must stay open with the test meanwhile.
+struct source {
+  fd child;   // the command's fd 0; empty leaves it closed
+  fd writer;  // a pipe's write end held open: a read would wait for ever
+  terminal tty;
+};
+
+source make_input(input kind) {
+  source s;
   switch (kind) {
     case input::null_device:
-      return open_or_throw("/dev/null", O_RDONLY);
+      s.child = open_or_throw("/dev/null", O_RDONLY);
+      break;
     case input::closed:
-      return fd();
-    case input::silent_pipe:
-      // The write end stays open with the test: a read would wait for ever.
-      silent = test::make_pipe();
-      return std::move(silent.read);
+      break;
+    case input::silent_pipe: {
+      auto p = test::make_pipe();
+      s.child = std::move(p.read);
+      s.writer = std::move(p.write);
+      break;
+    }
     case input::terminal:
-      tty = open_terminal();
-      return fd(::fcntl(tty.slave.get(), F_DUPFD_CLOEXEC, 0));
+      s.tty = open_terminal();
+      s.child = fd(::fcntl(s.tty.slave.get(), F_DUPFD_CLOEXEC, 0));
+      break;
   }
-  return fd();
+  return s;
 }
 
 const situation situations[] = {
@@ -214,15 +227,13 @@ class command : public testing::TestWithParam<situation> {};
 
 TEST_P(command, writes_what_fits_and_exits_0_quietly) {
   const situation& s = GetParam();
-  terminal out_tty, in_tty;
-  test::pipe_ends silent;
-  destination out = make_output(s.out, out_tty);
-  const fd in = make_input(s.in, in_tty, silent);
+  destination out = make_output(s.out);
+  const source in = make_input(s.in);
   auto err = test::make_pipe();
 
   const int status = test::run(QUORVANE_PATH, {.argv = s.args,
                                                .envp = s.env,
-                                               .in = &in,
+                                               .in = &in.child,
                                                .out = &out.child,
                                                .err = &err.write,
                                                .file_limit = s.file_limit});
