@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks that a build with debug information can be debugged: valgrind's memcheck runs it
+# with nothing to say, and gdb, started far from the sources, stops at main and lists them.
+# Usage: debug.sh EXECUTABLE
+set -u
+exe=$(realpath "$1")
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+line='Hello, world! This is a placeholder.'
+checked=0
+
+if command -v valgrind >/dev/null; then
+  checked=1
+  timeout 60 valgrind -q --error-exitcode=99 "$exe" >"$scratch/out" 2>"$scratch/err"
+  status=$?
+  [ "$status" -eq 0 ] || fail "under valgrind the command exited with $status"
+  [ -s "$scratch/err" ] && fail "valgrind had something to say: $(cat "$scratch/err")"
+  cmp -s "$scratch/out" <(printf '%s\n' "$line") || fail "under valgrind the output was $(od -c "$scratch/out")"
+fi
+
+if command -v gdb >/dev/null; then
+  checked=1
+  # From /, where no relative path to the sources can resolve by chance.
+  listing=$(cd / && timeout 60 gdb -batch -nx -ex 'break main' -ex run -ex list "$exe" 2>&1 </dev/null)
+  grep -q '^Breakpoint 1, main ()' <<<"$listing" || fail "gdb did not stop at main: $listing"
+  grep -Eq '^[0-9]+[[:space:]]+int main\(\) \{' <<<"$listing" || fail "gdb did not list main's source: $listing"
+fi
+
+if [ "$checked" -eq 0 ]; then
+  echo "neither valgrind nor gdb found: debugging is not checked"
+  exit 77
+fi
+[ "$failures" -eq 0 ] && echo "valgrind and gdb debug the executable"
+exit $((failures > 0))
