@@ -3,11 +3,16 @@
 
 #include <cstddef>
 
-#include "runtime/syscall.h"
+// From the architecture's folder, which the build puts on the quoted include path.
+#include "syscall.h"
 
 namespace runtime {
 
 inline constexpr int stdout_fd = 1;
+
+// The one error number acted on (the same on every architecture built here); every other
+// error is handled alike.
+inline constexpr long eintr = 4;
 
 // What became of a write: how many bytes the kernel accepted and, if it refused the rest,
 // its error number (0 when none was given).
@@ -48,7 +53,11 @@ struct line {
 // only part of it.
 template <line text>
 written println() {
-  return write_all(stdout_fd, text.bytes, sizeof text.bytes);
+  // A copy of its own, not the template argument itself: clang gives a template argument
+  // object default visibility whatever it is told, so a position-independent executable
+  // would reach it through a GOT entry that only a loader fills in.
+  static constexpr line bytes = text;
+  return write_all(stdout_fd, bytes.bytes, sizeof bytes.bytes);
 }
 
 }  // namespace runtime

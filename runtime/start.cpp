@@ -1,9 +1,11 @@
 // What runs around main: the process's start-up before it and its exit after it.
 
-#include "runtime/syscall.h"
+// From the architecture's folder, which the build puts on the quoted include path.
+#include "syscall.h"
 
 namespace {
 
+// The same on every architecture built here.
 constexpr long sig_block = 0;
 constexpr long sigpipe = 13;
 constexpr long sigxfsz = 25;

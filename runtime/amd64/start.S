@@ -1,4 +1,4 @@
-/* Process entry: the kernel jumps here, and only assembly may call main. */
+/* Process entry on x86-64: the kernel jumps here, and only assembly may call main. */
 
 /* The kernel enters with the stack 16-byte aligned and no return address on it, so each
    call below finds the stack exactly as the ABI has it at a function's entry. Nothing

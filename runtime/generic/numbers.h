@@ -1,0 +1,11 @@
+// The system-call numbers this program uses, from the kernel's generic table, which arm64
+// and riscv64 share.
+#pragma once
+
+namespace runtime {
+
+inline constexpr long nr_write = 64;
+inline constexpr long nr_rt_sigprocmask = 135;
+inline constexpr long nr_exit_group = 94;
+
+}  // namespace runtime
