@@ -1,5 +1,6 @@
-// The command's system calls from execve to exit, as strace sees them: few, one write of
-// the whole line, and nothing that opens, maps or reads.
+// The command's system calls from execve to exit, as strace (or, for a command built for
+// another architecture, its emulator) logs them: at most four, one write of the whole line,
+// and nothing that opens, maps or reads.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,23 +12,38 @@
 
 namespace {
 
-// One traced call: its name and the rest of the line after the name.
+// One logged call: its name and the rest of the line after the name.
 struct call {
   std::string name, rest;
 };
 
-std::vector<call> trace(const std::string& log_path) {
+// How the calls are logged to a file, and how the one write must read there.
+struct tracer {
+  std::vector<std::string> argv;
+  std::regex write;
+  bool logs_execve;
+};
+
+tracer choose_tracer(const std::string& log) {
+  if (test::emulated()) {
+    // The emulator logs the guest's calls with their arguments as numbers, and not the
+    // execve that started it.
+    return {{QUORVANE_EMULATOR, "-d", "strace", "-D", log, QUORVANE_PATH},
+            std::regex(R"(write\(1,0x[0-9a-f]+,37\) = 37)"),
+            false};
+  }
+  return {{STRACE_PATH, "-f", "-qq", "-s", "64", "-o", log, "--", QUORVANE_PATH},
+          std::regex(R"(write\(1, "Hello, world! This is a placeholder.\\n", 37\) = 37)"), true};
+}
+
+std::vector<call> trace(const tracer& how, const std::string& log_path) {
   auto out = test::make_pipe();
-  const int status =
-      test::run(STRACE_PATH,
-                {.argv = {"strace", "-f", "-qq", "-s", "64", "-o", log_path, "--", QUORVANE_PATH},
-                 .envp = {},
-                 .out = &out.write});
+  const int status = test::run(how.argv[0].c_str(), {.argv = how.argv, .envp = {}, .out = &out.write});
   out.write.reset();
   EXPECT_EQ(test::read_all(out.read.get()), test::placeholder);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::describe(status);
 
-  // Lines look like `PID name(arguments) = result`; exit notes start with +++.
+  // Lines look like `PID name(arguments) = result`; strace's exit notes start with +++.
   const std::regex line(R"(^\d+\s+(\w+)(\(.*)$)");
   std::vector<call> calls;
   std::ifstream log(log_path);
@@ -38,25 +54,30 @@ std::vector<call> trace(const std::string& log_path) {
   return calls;
 }
 
-TEST(budget, at_most_five_system_calls_with_one_write_of_the_whole_line) {
-  if (std::string(STRACE_PATH).empty())
+TEST(budget, at_most_four_system_calls_with_one_write_of_the_whole_line) {
+  if (!test::emulated() && std::string(STRACE_PATH).empty()) {
     GTEST_SKIP() << "strace not found: system calls not counted";
-  const std::string log = testing::TempDir() + "quorvane-budget.strace";
-  const auto calls = trace(log);
+  }
+  const std::string log = testing::TempDir() + "quorvane-budget.log";
+  const tracer how = choose_tracer(log);
+  const auto calls = trace(how, log);
   std::remove(log.c_str());
 
   std::string names;
   for (const auto& c : calls) names += c.name + " ";
   SCOPED_TRACE("calls: " + names);
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.front().name, "execve");
-  EXPECT_LE(calls.size(), 5u);
+  if (how.logs_execve) {
+    EXPECT_EQ(calls.front().name, "execve");
+  }
+  EXPECT_LE(calls.size(), 4u);
+  EXPECT_EQ(calls.back().name, "exit_group");
 
   int writes = 0;
   for (const auto& c : calls) {
     if (c.name.find("write") != std::string::npos) {
       ++writes;
-      EXPECT_EQ(c.name + c.rest, R"(write(1, "Hello, world! This is a placeholder.\n", 37) = 37)");
+      EXPECT_TRUE(std::regex_match(c.name + c.rest, how.write)) << c.name + c.rest;
     }
     for (const char* banned : {"open", "mmap", "read", "brk", "ioctl", "fstat", "newfstatat"}) {
       EXPECT_EQ(c.name.find(banned), std::string::npos) << c.name;

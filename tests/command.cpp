@@ -227,16 +227,19 @@ class command : public testing::TestWithParam<situation> {};
 
 TEST_P(command, writes_what_fits_and_exits_0_quietly) {
   const situation& s = GetParam();
+  if (s.args.empty() && test::emulated()) {
+    GTEST_SKIP() << "the emulator needs an argv of its own, so the command cannot be given argc 0";
+  }
   destination out = make_output(s.out);
   const source in = make_input(s.in);
   auto err = test::make_pipe();
 
-  const int status = test::run(QUORVANE_PATH, {.argv = s.args,
-                                               .envp = s.env,
-                                               .in = &in.child,
-                                               .out = &out.child,
-                                               .err = &err.write,
-                                               .file_limit = s.file_limit});
+  const int status = test::run_command({.argv = s.args,
+                                        .envp = s.env,
+                                        .in = &in.child,
+                                        .out = &out.child,
+                                        .err = &err.write,
+                                        .file_limit = s.file_limit});
   err.write.reset();
 
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::describe(status);
@@ -252,8 +255,7 @@ TEST(runs, give_the_same_bytes_one_after_another) {
   std::string first;
   for (int i = 0; i < 3; ++i) {
     auto out = test::make_pipe();
-    const int status =
-        test::run(QUORVANE_PATH, {.argv = {"quorvane"}, .envp = {}, .out = &out.write});
+    const int status = test::run_command({.argv = {"quorvane"}, .envp = {}, .out = &out.write});
     out.write.reset();
     const std::string got = test::read_all(out.read.get());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::describe(status);

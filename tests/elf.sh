@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Checks the executable's ELF headers: position-independent and static, with nothing for
-# a loader to do, no executable stack, no segment both writable and executable, and
-# (built Release) at most 16 KiB.
-# Usage: elf.sh EXECUTABLE BUILD_TYPE
+# Checks the executable's ELF headers: built for the expected machine, position-independent
+# and static, with nothing for a loader to do, no executable stack, no segment both writable
+# and executable, segments that load under 4, 16 and 64 KiB pages alike, and (built Release)
+# at most 16 KiB.
+# Usage: elf.sh EXECUTABLE BUILD_TYPE [ARCHITECTURE]   (amd64, the default, arm64 or riscv64)
 set -u
-exe=$1 build_type=${2:-}
+exe=$1 build_type=${2:-} arch=${3:-amd64}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+case $arch in
+  amd64) machine='Advanced Micro Devices X86-64' ;;
+  arm64) machine='AArch64' ;;
+  riscv64) machine='RISC-V' ;;
+  *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
+esac
 
 header=$(readelf -hW "$exe") || { echo "FAIL: readelf cannot read $exe"; exit 1; }
 segments=$(readelf -lW "$exe")
 
+grep -Eq "Machine:[[:space:]]+$machine\$" <<<"$header" || fail "not built for $arch: $(grep Machine: <<<"$header")"
+grep -Eq 'Class:[[:space:]]+ELF64' <<<"$header" || fail "not a 64-bit ELF file"
 grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" || fail "not position-independent (ELF type is not DYN)"
 grep -q 'INTERP' <<<"$segments" && fail "asks for a program interpreter"
 readelf -dW "$exe" | grep -q '(NEEDED)' && fail "needs a shared library"
-if command -v ldd >/dev/null; then
+if [ "$arch" = amd64 ] && [ "$(uname -m)" = x86_64 ] && command -v ldd >/dev/null; then
   # A static PIE is "statically linked" to ldd; a static non-PIE, "not a dynamic executable".
   libraries=$(ldd "$exe" 2>&1)
   grep -Eq 'statically linked|not a dynamic executable' <<<"$libraries" || fail "ldd lists libraries: $libraries"
@@ -31,11 +41,25 @@ while read -r load; do
   [[ $load == *W*E* ]] && fail "a segment is writable and executable ($load)"
 done < <(flags LOAD)
 
+# Under pages of up to 64 KiB the kernel maps each segment from the 64 KiB page its offset
+# falls in, to the 64 KiB page its address falls in: the two must agree, and no two segments
+# may share a page of memory.
+page=$((0x10000))
+loads=0 previous_end=-1
+while read -r offset vaddr memsz align; do
+  loads=$((loads + 1))
+  ((align >= page && (align & (align - 1)) == 0)) || fail "a segment at $vaddr is aligned to $align, not to 64 KiB"
+  ((offset % page == vaddr % page)) || fail "a segment at $vaddr lies at offset $offset: not congruent modulo 64 KiB"
+  ((vaddr / page > previous_end)) || fail "a segment at $vaddr shares a 64 KiB page with the one before it"
+  previous_end=$(((vaddr + memsz - 1) / page))
+done < <(awk '$1 == "LOAD" { print $2, $3, $6, $NF }' <<<"$segments")
+[ "$loads" -gt 0 ] || fail "no loadable segment"
+
 size=$(stat -c %s "$exe")
 echo "size: $size bytes"
 if [ "$build_type" = Release ] && [ "$size" -gt 16384 ]; then
   fail "$size bytes, more than 16 KiB"
 fi
 
-[ "$failures" -eq 0 ] && echo "ELF headers as required"
+[ "$failures" -eq 0 ] && echo "ELF headers as required for $arch"
 exit $((failures > 0))

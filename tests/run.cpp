@@ -92,6 +92,17 @@ int run(const char* path, const launch& how) {
   return status;
 }
 
+bool emulated() { return std::string_view(QUORVANE_EMULATOR) != ""; }
+
+int run_command(const launch& how) {
+  if (!emulated()) return run(QUORVANE_PATH, how);
+  if (how.argv.empty()) throw std::invalid_argument("an emulated command needs an argv[0]");
+  launch under = how;
+  under.argv = {QUORVANE_EMULATOR, "-0", how.argv[0], QUORVANE_PATH};
+  under.argv.insert(under.argv.end(), how.argv.begin() + 1, how.argv.end());
+  return run(QUORVANE_EMULATOR, under);
+}
+
 std::string read_all(int fd) {
   std::string result;
   char buffer[4096];

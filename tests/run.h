@@ -63,6 +63,12 @@ struct launch {
 // ever waited on its input).
 int run(const char* path, const launch& how);
 
+// Runs the command under test as `how` says: directly or, when it was built for another
+// architecture, under its emulator, which is handed the command's own argv[0]. An emulator
+// needs an argv of its own, so a launch with no argv at all cannot be emulated.
+int run_command(const launch& how);
+bool emulated();
+
 std::string read_all(int fd);
 
 // "exited with status N" or "killed by signal S", for failure messages.
