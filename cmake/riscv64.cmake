@@ -1,22 +1,5 @@
-# Cross build for riscv64 with Debian's cross toolchain (g++-riscv64-linux-gnu); the tests
-# start the command under qemu-user (qemu-riscv64). With CMAKE_CXX_COMPILER=clang++, clang
-# targets riscv64 and links with the same cross binutils.
-set(CMAKE_SYSTEM_NAME Linux)
+# Cross build for riscv64: Debian's g++-riscv64-linux-gnu, and qemu-riscv64 for the tests.
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(triple riscv64-linux-gnu)
-
-if(NOT CMAKE_CXX_COMPILER)
-  set(CMAKE_CXX_COMPILER ${triple}-g++)
-endif()
-set(CMAKE_ASM_COMPILER ${CMAKE_CXX_COMPILER})
-# Used by clang only; g++ already targets ${triple}.
-set(CMAKE_CXX_COMPILER_TARGET ${triple})
-set(CMAKE_ASM_COMPILER_TARGET ${triple})
-# The cross binutils, whichever compiler drives them.
-find_program(CMAKE_STRIP ${triple}-strip)
-find_program(CMAKE_CROSSCOMPILING_EMULATOR qemu-riscv64)
-
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(emulator qemu-riscv64)
+include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

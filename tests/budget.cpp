@@ -33,12 +33,14 @@ tracer choose_tracer(const std::string& log) {
             false};
   }
   return {{STRACE_PATH, "-f", "-qq", "-s", "64", "-o", log, "--", QUORVANE_PATH},
-          std::regex(R"(write\(1, "Hello, world! This is a placeholder.\\n", 37\) = 37)"), true};
+          std::regex(R"(write\(1, "Hello, world! This is a placeholder.\\n", 37\) = 37)"),
+          true};
 }
 
 std::vector<call> trace(const tracer& how, const std::string& log_path) {
   auto out = test::make_pipe();
-  const int status = test::run(how.argv[0].c_str(), {.argv = how.argv, .envp = {}, .out = &out.write});
+  const int status =
+      test::run(how.argv[0].c_str(), {.argv = how.argv, .envp = {}, .out = &out.write});
   out.write.reset();
   EXPECT_EQ(test::read_all(out.read.get()), test::placeholder);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::describe(status);

@@ -1,5 +1,4 @@
-// The system-call numbers this program uses, from the kernel's generic table, which arm64
-// and riscv64 share.
+// The system-call numbers this program uses, from the kernel's generic table (arm64, riscv64).
 #pragma once
 
 namespace runtime {
