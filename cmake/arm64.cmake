@@ -1,4 +1,5 @@
 # Cross build for arm64: Debian's g++-aarch64-linux-gnu, and qemu-aarch64 for the tests.
+set(QUORVANE_ARCH arm64)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(triple aarch64-linux-gnu)
 set(emulator qemu-aarch64)

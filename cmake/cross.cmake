@@ -1,6 +1,8 @@
-# What the cross toolchain files share: Debian's cross toolchain for the triple, and qemu-user's
-# emulator to start the command under in the tests. With CMAKE_CXX_COMPILER=clang++, clang
-# targets the triple and links with the same cross binutils.
+# What the cross toolchain files share. Each sets QUORVANE_ARCH (Debian's name),
+# CMAKE_SYSTEM_PROCESSOR, the GNU triple of Debian's cross toolchain, qemu-user's emulator
+# for the tests and, where the architecture needs them, the emulator's arguments and flags
+# for either compiler. With CMAKE_CXX_COMPILER=clang++, clang targets the triple and links
+# with the same cross binutils.
 set(CMAKE_SYSTEM_NAME Linux)
 
 if(NOT CMAKE_CXX_COMPILER)
@@ -10,9 +12,17 @@ set(CMAKE_ASM_COMPILER ${CMAKE_CXX_COMPILER})
 # Used by clang only; the cross g++ targets the triple already.
 set(CMAKE_CXX_COMPILER_TARGET ${triple})
 set(CMAKE_ASM_COMPILER_TARGET ${triple})
+if(DEFINED arch_flags)
+  set(CMAKE_CXX_FLAGS_INIT "${arch_flags}")
+  set(CMAKE_ASM_FLAGS_INIT "${arch_flags}")
+endif()
 # The cross binutils, whichever compiler drives them.
 find_program(CMAKE_STRIP ${triple}-strip)
-find_program(CMAKE_CROSSCOMPILING_EMULATOR ${emulator})
+find_program(QUORVANE_QEMU ${emulator})
+if(QUORVANE_QEMU)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVANE_QEMU} ${emulator_args}
+    CACHE STRING "Emulator, with its arguments, that runs the command in the tests")
+endif()
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -5,21 +5,31 @@
 
 namespace {
 
-// The same on every architecture built here.
-constexpr long sig_block = 0;
-constexpr long sigpipe = 13;
-constexpr long sigxfsz = 25;
+// The kernel's signal set is nsig bits in words of its own size (unsigned long), lowest
+// word first, with signal s at bit s - 1; it refuses a set of any other size.
+constexpr unsigned long word_bits = 8 * sizeof(unsigned long);
+constexpr unsigned long set_words = runtime::nsig / word_bits;
+
+// Signal s's bit in word i of such a set.
+constexpr unsigned long bit(unsigned long s, unsigned long i) {
+  return (s - 1) / word_bits == i ? 1ul << ((s - 1) % word_bits) : 0;
+}
 
 }  // namespace
 
 extern "C" void runtime_start() {
   // A write to a pipe or socket with no reader raises SIGPIPE, and one past the file-size
   // limit raises SIGXFSZ; either would kill the process. Blocked, they stay pending and
-  // the write comes back with its error instead. The set lives on the stack, whose page
-  // is touched anyway, not in a read-only page that would be touched for this alone.
-  const unsigned long write_signals = 1ul << (sigpipe - 1) | 1ul << (sigxfsz - 1);
-  runtime::syscall(runtime::nr_rt_sigprocmask, sig_block, reinterpret_cast<long>(&write_signals), 0,
-                   sizeof write_signals);
+  // the write comes back with its error instead. They are added to what the caller
+  // blocked, which stays blocked. The set is filled word by word on the stack: its page is
+  // touched anyway, and an unoptimised build would fill an aggregate with a call to the
+  // memset this program does not have.
+  unsigned long write_signals[set_words];
+  for (unsigned long i = 0; i < set_words; ++i) {
+    write_signals[i] = bit(runtime::sigpipe, i) | bit(runtime::sigxfsz, i);
+  }
+  runtime::syscall(runtime::nr_rt_sigprocmask, runtime::sig_block,
+                   reinterpret_cast<long>(write_signals), 0, sizeof write_signals);
 }
 
 extern "C" [[noreturn]] void runtime_exit(int status) {

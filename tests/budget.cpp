@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "run.h"
+#include "tested.h"
 
 namespace {
 
@@ -28,11 +29,13 @@ tracer choose_tracer(const std::string& log) {
   if (test::emulated()) {
     // The emulator logs the guest's calls with their arguments as numbers, and not the
     // execve that started it.
-    return {{QUORVANE_EMULATOR, "-d", "strace", "-D", log, QUORVANE_PATH},
+    auto argv = test::emulator_words();
+    argv.insert(argv.end(), {"-d", "strace", "-D", log, test::command_path});
+    return {argv,
             std::regex(R"(write\(1,0x[0-9a-f]+,37\) = 37)"),
             false};
   }
-  return {{STRACE_PATH, "-f", "-qq", "-s", "64", "-o", log, "--", QUORVANE_PATH},
+  return {{test::strace_path, "-f", "-qq", "-s", "64", "-o", log, "--", test::command_path},
           std::regex(R"(write\(1, "Hello, world! This is a placeholder.\\n", 37\) = 37)"),
           true};
 }
@@ -57,7 +60,7 @@ std::vector<call> trace(const tracer& how, const std::string& log_path) {
 }
 
 TEST(budget, at_most_four_system_calls_with_one_write_of_the_whole_line) {
-  if (!test::emulated() && std::string(STRACE_PATH).empty()) {
+  if (!test::emulated() && std::string_view(test::strace_path).empty()) {
     GTEST_SKIP() << "strace not found: system calls not counted";
   }
   const std::string log = testing::TempDir() + "quorvane-budget.log";

@@ -3,16 +3,19 @@
 # and static, with nothing for a loader to do, no executable stack, no segment both writable
 # and executable, segments that load under 4, 16 and 64 KiB pages alike, and (built Release)
 # at most 16 KiB.
-# Usage: elf.sh EXECUTABLE BUILD_TYPE [ARCHITECTURE]   (amd64, the default, arm64 or riscv64)
+# Usage: elf.sh EXECUTABLE BUILD_TYPE [ARCHITECTURE]   (Debian's name; amd64 by default)
 set -u
 exe=$1 build_type=${2:-} arch=${3:-amd64}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# Each architecture: its machine as readelf names it, its ELF class and, where one ELF
+# machine has several ABIs, what readelf's Flags line must say.
+abi=''
 case $arch in
-  amd64) machine='Advanced Micro Devices X86-64' ;;
-  arm64) machine='AArch64' ;;
-  riscv64) machine='RISC-V' ;;
+  amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
+  arm64) machine='AArch64' class=ELF64 ;;
+  riscv64) machine='RISC-V' class=ELF64 ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
@@ -20,7 +23,10 @@ header=$(readelf -hW "$exe") || { echo "FAIL: readelf cannot read $exe"; exit 1;
 segments=$(readelf -lW "$exe")
 
 grep -Eq "Machine:[[:space:]]+$machine\$" <<<"$header" || fail "not built for $arch: $(grep Machine: <<<"$header")"
-grep -Eq 'Class:[[:space:]]+ELF64' <<<"$header" || fail "not a 64-bit ELF file"
+grep -Eq "Class:[[:space:]]+$class\$" <<<"$header" || fail "not $class: $(grep Class: <<<"$header")"
+if [ -n "$abi" ]; then
+  grep -Eq "Flags:.*$abi" <<<"$header" || fail "not the $abi: $(grep Flags: <<<"$header")"
+fi
 grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" || fail "not position-independent (ELF type is not DYN)"
 grep -q 'INTERP' <<<"$segments" && fail "asks for a program interpreter"
 readelf -dW "$exe" | grep -q '(NEEDED)' && fail "needs a shared library"

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "tested.h"
+
 namespace test {
 
 pipe_ends make_pipe(int flags) {
@@ -92,15 +94,22 @@ int run(const char* path, const launch& how) {
   return status;
 }
 
-bool emulated() { return std::string_view(QUORVANE_EMULATOR) != ""; }
+bool emulated() { return emulator[0] != nullptr; }
+
+std::vector<std::string> emulator_words() {
+  std::vector<std::string> words;
+  for (const char* const* w = emulator; *w; ++w) words.emplace_back(*w);
+  return words;
+}
 
 int run_command(const launch& how) {
-  if (!emulated()) return run(QUORVANE_PATH, how);
+  if (!emulated()) return run(command_path, how);
   if (how.argv.empty()) throw std::invalid_argument("an emulated command needs an argv[0]");
   launch under = how;
-  under.argv = {QUORVANE_EMULATOR, "-0", how.argv[0], QUORVANE_PATH};
+  under.argv = emulator_words();
+  under.argv.insert(under.argv.end(), {"-0", how.argv[0], command_path});
   under.argv.insert(under.argv.end(), how.argv.begin() + 1, how.argv.end());
-  return run(QUORVANE_EMULATOR, under);
+  return run(emulator[0], under);
 }
 
 std::string read_all(int fd) {

@@ -68,6 +68,8 @@ int run(const char* path, const launch& how);
 // needs an argv of its own, so a launch with no argv at all cannot be emulated.
 int run_command(const launch& how);
 bool emulated();
+// The emulator and its arguments, empty when the command runs natively.
+std::vector<std::string> emulator_words();
 
 std::string read_all(int fd);
 

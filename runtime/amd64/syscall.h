@@ -2,6 +2,7 @@
 #pragma once
 
 #include "numbers.h"
+#include "../generic/signals.h"
 
 namespace runtime {
 

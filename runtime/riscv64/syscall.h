@@ -1,7 +1,8 @@
 // The one place where this program crosses into the kernel on riscv64.
 #pragma once
 
-#include "numbers.h"
+#include "../generic/numbers.h"
+#include "../generic/signals.h"
 
 namespace runtime {
 
