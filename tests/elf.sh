@@ -16,6 +16,9 @@ case $arch in
   amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
   arm64) machine='AArch64' class=ELF64 ;;
   riscv64) machine='RISC-V' class=ELF64 ;;
+  # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008).
+  mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
+  mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
@@ -36,6 +39,25 @@ if [ "$arch" = amd64 ] && [ "$(uname -m)" = x86_64 ] && command -v ldd >/dev/nul
   grep -Eq 'statically linked|not a dynamic executable' <<<"$libraries" || fail "ldd lists libraries: $libraries"
 fi
 readelf -rW "$exe" | grep -q 'There are no relocations in this file' || fail "has relocations for a loader to apply"
+
+# On MIPS a loader also moves every address in the GOT by the load offset, with no
+# relocation record naming them, so readelf -r shows nothing to do. The entry stub does
+# that itself, for the one GOT that the dynamic section describes; what it cannot do is
+# look a symbol up (a global entry for one undefined and not weak) or bind lazily (a PLT).
+if [[ $arch == mips* ]]; then
+  dynamic=$(readelf -dW "$exe")
+  for tag in PLTGOT MIPS_LOCAL_GOTNO MIPS_GOTSYM MIPS_SYMTABNO; do
+    grep -q "($tag)" <<<"$dynamic" || fail "no $tag in the dynamic section, which the start-up reads to find the GOT"
+  done
+  got=$(readelf -AW "$exe")
+  grep -q 'Primary GOT:' <<<"$got" || fail "no GOT for the start-up to move"
+  grep -q 'PLT GOT:' <<<"$got" && fail "has a PLT, which only a loader binds"
+  weak=$(readelf --dyn-syms -W "$exe" | awk '$5 == "WEAK" { print $8 }')
+  while read -r name; do
+    grep -qxF "$name" <<<"$weak" || fail "the GOT needs $name looked up, which only a loader does"
+  done < <(awk '/Global entries:/ { global = 1; next } global && NF == 0 { global = 0 }
+    global && $6 == "UND" { print $7 }' <<<"$got")
+fi
 
 # Flags are the fields between MemSiz and Align, written as R, W and E ("R E", "RW").
 flags() { awk -v type="$1" '$1 == type { f = ""; for (i = 7; i < NF; i++) f = f $i; print f }' <<<"$segments"; }
