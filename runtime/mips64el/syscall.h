@@ -1,5 +1,5 @@
 // The system calls on mips64el: n64's numbers, and the MIPS instruction and convention.
 #pragma once
 
-#include "numbers.h"
 #include "../mips/syscall.h"
+#include "numbers.h"
