@@ -1,8 +1,9 @@
 /* Process entry on MIPS, both ABIs: the kernel jumps here, and only assembly may call main. */
 
-/* The ABI's start.S includes this after defining `word` (its word size in bytes) and, as
-   macros, what its words and its global pointer are reached by: lword and sword, addw,
-   subw and addiw, words (a count of words in bytes), gp_at and got_address.
+/* The ABI's start.S includes this after defining `word` (its word size in bytes),
+   `args_area` (what a caller leaves below a callee's frame) and, as macros, what its words
+   and its global pointer are reached by: lword and sword, addw, subw and addiw, words (a
+   count of words in bytes), gp_at and got_address.
 
    Position-independent MIPS code reaches its data and functions through the GOT, and a
    loader moves every address in it by the load offset without any relocation record that
