@@ -37,6 +37,10 @@ if [ "$arch" = amd64 ] && [ "$(uname -m)" = x86_64 ] && command -v ldd >/dev/nul
 fi
 readelf -rW "$exe" | grep -q 'There are no relocations in this file' || fail "has relocations for a loader to apply"
 
+# The program changes no data of its own: a .data or .bss section is a constant the compiler
+# did not keep read-only.
+readelf -SW "$exe" | grep -Eq '[[:space:]]\.(data|bss)[[:space:]]' && fail "has writable data (.data or .bss)"
+
 # Flags are the fields between MemSiz and Align, written as R, W and E ("R E", "RW").
 flags() { awk -v type="$1" '$1 == type { f = ""; for (i = 7; i < NF; i++) f = f $i; print f }' <<<"$segments"; }
 
