@@ -16,6 +16,8 @@ case $arch in
   amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
   arm64) machine='AArch64' class=ELF64 ;;
   riscv64) machine='RISC-V' class=ELF64 ;;
+  armel) machine='ARM' class=ELF32 abi='soft-float ABI' ;;
+  armhf) machine='ARM' class=ELF32 abi='hard-float ABI' ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
