@@ -49,15 +49,15 @@ struct line {
   }
 };
 
-// Writes the text and one line feed to standard output: one write, unless the kernel takes
-// only part of it.
-template <line text>
-written println() {
-  // A copy of its own, not the template argument itself: clang gives a template argument
-  // object default visibility whatever it is told, so a position-independent executable
-  // would reach it through a GOT entry that only a loader fills in.
-  static constexpr line bytes = text;
-  return write_all(stdout_fd, bytes.bytes, sizeof bytes.bytes);
+// Writes a line, built as above, to standard output: one write, unless the kernel takes only
+// part of it. The line is the caller's constant at namespace scope, where it has internal
+// linkage, so that every architecture's code reaches it relative to itself. Anything of
+// vague linkage (a template argument object, a static in an inline function) is weak, and
+// a weak object is reached through a GOT entry that only a loader fills in: by g++ for
+// 32-bit arm whatever its visibility, by clang for a template argument object.
+template <std::size_t N>
+written println(const line<N>& text) {
+  return write_all(stdout_fd, text.bytes, N);
 }
 
 }  // namespace runtime

@@ -10,9 +10,11 @@ namespace {
 constexpr unsigned long word_bits = 8 * sizeof(unsigned long);
 constexpr unsigned long set_words = runtime::nsig / word_bits;
 
-// Signal s's bit in word i of such a set.
+// Signal s's bit in word i of such a set. Without a division: an unoptimised build for a CPU
+// with no divide instruction (armhf's) would call a helper this program does not have.
 constexpr unsigned long bit(unsigned long s, unsigned long i) {
-  return (s - 1) / word_bits == i ? 1ul << ((s - 1) % word_bits) : 0;
+  const unsigned long first = i * word_bits;  // bit 0 of word i, counted from signal 1
+  return s - 1 >= first && s - 1 - first < word_bits ? 1ul << (s - 1 - first) : 0;
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ case $arch in
   # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008).
   mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
   mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
+  armel) machine='ARM' class=ELF32 abi='soft-float ABI' ;;
+  armhf) machine='ARM' class=ELF32 abi='hard-float ABI' ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
@@ -58,6 +60,9 @@ if [[ $arch == mips* ]]; then
   done < <(awk '/Global entries:/ { global = 1; next } global && NF == 0 { global = 0 }
     global && $6 == "UND" { print $7 }' <<<"$got")
 fi
+# The program changes no data of its own: a .data or .bss section is a constant the compiler
+# did not keep read-only.
+readelf -SW "$exe" | grep -Eq '[[:space:]]\.(data|bss)[[:space:]]' && fail "has writable data (.data or .bss)"
 
 # Flags are the fields between MemSiz and Align, written as R, W and E ("R E", "RW").
 flags() { awk -v type="$1" '$1 == type { f = ""; for (i = 7; i < NF; i++) f = f $i; print f }' <<<"$segments"; }
