@@ -16,6 +16,8 @@ case $arch in
   amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
   arm64) machine='AArch64' class=ELF64 ;;
   riscv64) machine='RISC-V' class=ELF64 ;;
+  i386) machine='Intel 80386' class=ELF32 ;;
+  s390x) machine='IBM S/390' class=ELF64 ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
