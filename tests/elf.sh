@@ -21,6 +21,8 @@ case $arch in
   mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
   armel) machine='ARM' class=ELF32 abi='soft-float ABI' ;;
   armhf) machine='ARM' class=ELF32 abi='hard-float ABI' ;;
+  i386) machine='Intel 80386' class=ELF32 ;;
+  s390x) machine='IBM S/390' class=ELF64 ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
