@@ -19,9 +19,9 @@ using test::fd;
 // What the command's standard output is, and how the kernel answers its write there.
 struct situation {
   const char* name;
-  fd (*open)();           // the command's fd 1: a pipe's write end, or empty for closed
-  std::string strace;     // the write's result as strace logs it
-  std::string emulator;   // and as the emulator does
+  fd (*open)();          // the command's fd 1: a pipe's write end, or empty for closed
+  std::string strace;    // the write's result as strace logs it
+  std::string emulator;  // and as the emulator does
 };
 
 std::ostream& operator<<(std::ostream& os, const situation& s) { return os << s.name; }
@@ -74,7 +74,8 @@ tracer choose_tracer() {
   }
   return {{test::strace_path, "-qq", "-s", "64", "--", test::command_path},
           R"(rt_sigprocmask\(SIG_BLOCK, \[PIPE XFSZ\], NULL, \d+\)\s+= 0)",
-          R"(write\(1, "Hello, world! This is a placeholder.\\n", 37\)\s+)", true};
+          R"(write\(1, "Hello, world! This is a placeholder.\\n", 37\)\s+)",
+          true};
 }
 
 class budget : public testing::TestWithParam<situation> {};

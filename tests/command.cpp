@@ -45,8 +45,8 @@ struct situation {
   std::vector<std::string> args = {"quorvane"};
   std::vector<std::string> env = {"PATH=/usr/bin:/bin"};
   rlim_t file_limit = RLIM_INFINITY;
-  std::vector<int> blocked = {};  // signals the caller has blocked
-  std::vector<int> pending = {};  // of those, the ones already sent
+  std::vector<int> blocked = {};            // signals the caller has blocked
+  std::vector<int> pending = {};            // of those, the ones already sent
   std::string_view expected = placeholder;  // what must reach the far end of stdout
 };
 
@@ -226,9 +226,7 @@ const situation situations[] = {
      .expected = placeholder.substr(0, 10)},
     // Start-up adds to the signals the caller blocked: one that replaced them would
     // unblock these, and the pending one would end the command before it wrote.
-    {.name = "caller_blocked_sigterm_and_sent_it",
-     .blocked = {SIGTERM},
-     .pending = {SIGTERM}},
+    {.name = "caller_blocked_sigterm_and_sent_it", .blocked = {SIGTERM}, .pending = {SIGTERM}},
     {.name = "caller_blocked_several_signals_two_sent",
      .blocked = {SIGHUP, SIGINT, SIGUSR1, SIGALRM, SIGTERM},
      .pending = {SIGINT, SIGUSR1}},
