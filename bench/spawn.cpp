@@ -55,7 +55,8 @@ void spawn(benchmark::State& state, const char* path) {
   ::posix_spawn_file_actions_adddup2(&actions, null, 1);
   char* argv[] = {const_cast<char*>(path), nullptr};
   char* envp[] = {nullptr};
-  for (auto _ : state) {
+  // Each pass of the loop is one timed run; its variable is there to be ignored.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     pid_t pid;
     if (::posix_spawn(&pid, path, &actions, nullptr, argv, envp) != 0) {
       state.SkipWithError("posix_spawn failed");
@@ -70,6 +71,7 @@ void spawn(benchmark::State& state, const char* path) {
   }
   // Where the kernel places the stack moves it across page boundaries from run to run.
   std::vector<double> rss;
+  rss.reserve(11);
   for (int i = 0; i < 11; ++i) rss.push_back(exit_rss_kib(path));
   std::nth_element(rss.begin(), rss.begin() + 5, rss.end());
   state.counters["peak_rss_KiB"] = rss[5];

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -44,6 +45,8 @@ struct situation {
   std::vector<std::string> args = {"quorvane"};
   std::vector<std::string> env = {"PATH=/usr/bin:/bin"};
   rlim_t file_limit = RLIM_INFINITY;
+  std::vector<int> blocked = {};            // signals the caller has blocked
+  std::vector<int> pending = {};            // of those, the ones already sent
   std::string_view expected = placeholder;  // what must reach the far end of stdout
 };
 
@@ -221,6 +224,12 @@ const situation situations[] = {
      .out = output::file,
      .file_limit = 10,
      .expected = placeholder.substr(0, 10)},
+    // Start-up adds to the signals the caller blocked: one that replaced them would
+    // unblock these, and the pending one would end the command before it wrote.
+    {.name = "caller_blocked_sigterm_and_sent_it", .blocked = {SIGTERM}, .pending = {SIGTERM}},
+    {.name = "caller_blocked_several_signals_two_sent",
+     .blocked = {SIGHUP, SIGINT, SIGUSR1, SIGALRM, SIGTERM},
+     .pending = {SIGINT, SIGUSR1}},
 };
 
 class command : public testing::TestWithParam<situation> {};
@@ -239,7 +248,9 @@ TEST_P(command, writes_what_fits_and_exits_0_quietly) {
                                         .in = &in.child,
                                         .out = &out.child,
                                         .err = &err.write,
-                                        .file_limit = s.file_limit});
+                                        .file_limit = s.file_limit,
+                                        .blocked = s.blocked,
+                                        .pending = s.pending});
   err.write.reset();
 
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::describe(status);

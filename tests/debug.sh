@@ -13,7 +13,7 @@ checked=0
 
 if command -v valgrind >/dev/null; then
   checked=1
-  timeout 60 valgrind -q --error-exitcode=99 "$exe" >"$scratch/out" 2>"$scratch/err"
+  timeout 25 valgrind -q --error-exitcode=99 "$exe" >"$scratch/out" 2>"$scratch/err"
   status=$?
   [ "$status" -eq 0 ] || fail "under valgrind the command exited with $status"
   [ -s "$scratch/err" ] && fail "valgrind had something to say: $(cat "$scratch/err")"
@@ -23,7 +23,7 @@ fi
 if command -v gdb >/dev/null; then
   checked=1
   # From /, where no relative path to the sources can resolve by chance.
-  listing=$(cd / && timeout 60 gdb -batch -nx -ex 'break main' -ex run -ex list "$exe" 2>&1 </dev/null)
+  listing=$(cd / && timeout 25 gdb -batch -nx -ex 'break main' -ex run -ex list "$exe" 2>&1 </dev/null)
   grep -q '^Breakpoint 1, main ()' <<<"$listing" || fail "gdb did not stop at main: $listing"
   grep -Eq '^[0-9]+[[:space:]]+int main\(\) \{' <<<"$listing" || fail "gdb did not list main's source: $listing"
 fi

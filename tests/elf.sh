@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the executable's ELF headers: built for the expected machine, position-independent
-# and static, with nothing for a loader to do, no executable stack, no segment both writable
-# and executable, segments that load under 4, 16 and 64 KiB pages alike, and (built Release)
-# at most 16 KiB.
+# and static, with nothing for a loader to do, no unwind tables and no compiler banner, no
+# executable stack, no segment both writable and executable, segments that load under 4, 16
+# and 64 KiB pages alike, and (built Release) at most 16 KiB.
 # Usage: elf.sh EXECUTABLE BUILD_TYPE [ARCHITECTURE]   (Debian's name; amd64 by default)
 set -u
 exe=$1 build_type=${2:-} arch=${3:-amd64}
@@ -62,9 +62,22 @@ if [[ $arch == mips* ]]; then
   done < <(awk '/Global entries:/ { global = 1; next } global && NF == 0 { global = 0 }
     global && $6 == "UND" { print $7 }' <<<"$got")
 fi
+
 # The program changes no data of its own: a .data or .bss section is a constant the compiler
 # did not keep read-only.
 readelf -SW "$exe" | grep -Eq '[[:space:]]\.(data|bss)[[:space:]]' && fail "has writable data (.data or .bss)"
+
+# Each section's name and its size in bytes. GNU ld leaves an empty .eh_frame of its own
+# even when no object brings one: that is no unwind table, but any byte in it, or an index
+# to it, is. A .comment section is a compiler's banner.
+while read -r name _ _ _ size _; do
+  case $name in
+    .eh_frame) ((16#$size == 0)) || fail "unwind tables: .eh_frame holds $((16#$size)) bytes" ;;
+    .eh_frame_hdr) fail "an index to unwind tables (.eh_frame_hdr)" ;;
+    .comment) fail "a compiler's banner (.comment)" ;;
+  esac
+done < <(readelf -SW "$exe" | sed -n 's/^ *\[ *[0-9]*\] //p')
+grep -q 'GNU_EH_FRAME' <<<"$segments" && fail "a segment for unwind tables (GNU_EH_FRAME)"
 
 # Flags are the fields between MemSiz and Align, written as R, W and E ("R E", "RW").
 flags() { awk -v type="$1" '$1 == type { f = ""; for (i = 7; i < NF; i++) f = f $i; print f }' <<<"$segments"; }

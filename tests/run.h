@@ -47,7 +47,8 @@ std::string fill(int write_end);
 fd open_or_throw(const char* path, int flags);
 
 // How a process is started: its arguments, environment, standard streams (an empty fd
-// leaves that stream closed) and file-size limit.
+// leaves that stream closed), file-size limit and the signals it inherits blocked and, of
+// those, already pending (as from a caller that blocked them and was then sent them).
 struct launch {
   std::vector<std::string> argv;  // argv[0] included; empty gives the process argc 0
   std::vector<std::string> envp;
@@ -55,12 +56,14 @@ struct launch {
   const fd* out = nullptr;
   const fd* err = nullptr;
   rlim_t file_limit = RLIM_INFINITY;
+  std::vector<int> blocked = {};
+  std::vector<int> pending = {};  // each must be blocked too, or it would end the child at once
 };
 
 // Runs the program to its end and returns its wait status. The child starts with every
-// signal unblocked and at its default action, so whatever protects it is its own doing,
-// and it is killed by SIGALRM if it has not ended after a few seconds (as it would if it
-// ever waited on its input).
+// signal at its default action and none blocked but those the launch names, so whatever
+// protects it is its own doing, and it is killed by SIGALRM if it has not ended after a
+// few seconds (as it would if it ever waited on its input).
 int run(const char* path, const launch& how);
 
 // Runs the command under test as `how` says: directly or, when it was built for another
