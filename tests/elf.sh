@@ -16,6 +16,7 @@ case $arch in
   amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
   arm64) machine='AArch64' class=ELF64 ;;
   riscv64) machine='RISC-V' class=ELF64 ;;
+  ppc64el) machine='PowerPC64' class=ELF64 abi='abiv2' ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 

@@ -1,4 +1,4 @@
-/* Process entry on 64-bit little-endian PowerPC: the kernel jumps here, and only assembly may call main. */
+/* Process entry on ppc64el: the kernel jumps here, and only assembly may call main. */
 
 /* The kernel enters with r1 at argc and r2 undefined. Code reaches its data relative to
    the TOC pointer in r2, so r2 is set first, from this code's own address (found with a
