@@ -23,6 +23,7 @@ case $arch in
   armhf) machine='ARM' class=ELF32 abi='hard-float ABI' ;;
   i386) machine='Intel 80386' class=ELF32 ;;
   s390x) machine='IBM S/390' class=ELF64 ;;
+  ppc64el) machine='PowerPC64' class=ELF64 abi='abiv2' ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
