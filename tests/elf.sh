@@ -15,15 +15,15 @@ abi=''
 case $arch in
   amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
   arm64) machine='AArch64' class=ELF64 ;;
-  riscv64) machine='RISC-V' class=ELF64 ;;
-  # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008).
-  mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
-  mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
   armel) machine='ARM' class=ELF32 abi='soft-float ABI' ;;
   armhf) machine='ARM' class=ELF32 abi='hard-float ABI' ;;
   i386) machine='Intel 80386' class=ELF32 ;;
-  s390x) machine='IBM S/390' class=ELF64 ;;
+  # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008).
+  mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
+  mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
   ppc64el) machine='PowerPC64' class=ELF64 abi='abiv2' ;;
+  riscv64) machine='RISC-V' class=ELF64 ;;
+  s390x) machine='IBM S/390' class=ELF64 ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
