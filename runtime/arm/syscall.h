@@ -1,8 +1,8 @@
 // The one place where this program crosses into the kernel on 32-bit arm (armel, armhf).
 #pragma once
 
-#include "numbers.h"
 #include "../generic/signals.h"
+#include "numbers.h"
 
 namespace runtime {
 
