@@ -228,7 +228,7 @@ const situation situations[] = {
     // unblock these, and the pending one would end the command before it wrote.
     {.name = "caller_blocked_sigterm_and_sent_it", .blocked = {SIGTERM}, .pending = {SIGTERM}},
     {.name = "caller_blocked_several_signals_two_sent",
-     .blocked = {SIGHUP, SIGINT, SIGUSR1, SIGALRM, SIGTERM},
+     .blocked = {SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGTERM},
      .pending = {SIGINT, SIGUSR1}},
 };
 

@@ -56,7 +56,7 @@ struct launch {
   const fd* out = nullptr;
   const fd* err = nullptr;
   rlim_t file_limit = RLIM_INFINITY;
-  std::vector<int> blocked = {};
+  std::vector<int> blocked = {};  // never SIGALRM, which ends a child that hangs (see run)
   std::vector<int> pending = {};  // each must be blocked too, or it would end the child at once
 };
 
