@@ -1,0 +1,73 @@
+# What every package check shares: the build's facts, how a check fails or is skipped, and
+# how the executable a package ships is run and compared. Sourced, with the facts file
+# (written by the build into BUILD/package/facts: one NAME=VALUE a line) as $1.
+# The facts are read by the checks that source this.
+# shellcheck shell=bash disable=SC2034
+set -u
+fact() { sed -n "s/^$1=//p" "$facts"; }
+facts=$1
+build=$(fact build) source=$(fact source) version=$(fact version) build_type=$(fact build_type)
+arch=$(fact arch) deb_arch=$(fact deb_arch) rpm_arch=$(fact rpm_arch) platform=$(fact platform)
+image_target=$(fact image_target)
+# The emulator and its arguments, as words; none natively.
+read -ra emulator <<<"$(fact emulator)"
+line='Hello, world! This is a placeholder.'
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+# Exit status 77 is ctest's skip (SKIP_RETURN_CODE), with the reason as the test's output.
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+need() {
+  local tool
+  for tool; do
+    command -v "$tool" >/dev/null || skip "no $tool here (apt-get install -y $(package_of "$tool"))"
+  done
+}
+package_of() {
+  case $1 in
+    dpkg-deb) echo dpkg ;;
+    rpmbuild) echo rpm ;;
+    *) echo "$1" ;;
+  esac
+}
+# A scratch folder of the test's own, under the build, made empty.
+scratch() {
+  work=$build/package/check/$1
+  rm -rf "$work"
+  mkdir -p "$work"
+}
+# The executable as every package ships it: the build's, installed stripped.
+shipped() {
+  cmake --install "$build" --component quorvane --prefix "$work/shipped" --strip >/dev/null &&
+    echo "$work/shipped/bin/quorvane"
+}
+# Runs an executable the package installed (under the build's emulator, if any) and checks
+# it writes the line, and nothing else, with status 0.
+writes_line() {
+  local out status=0
+  out=$(timeout 20 "${emulator[@]}" "$1" --version 2>&1) || status=$?
+  if [ "$status" -ne 0 ] || [ "$out" != "$line" ]; then
+    fail "$2 does not write the line with status 0: status $status, output: $out"
+  fi
+}
+# Compares two lists, one entry a line, and fails naming what is missing and what is extra.
+same_list() {
+  local what=$1 expected=$2 actual=$3 missing extra
+  missing=$(comm -23 <(sort <<<"$expected") <(sort <<<"$actual") | sed '/^$/d')
+  extra=$(comm -13 <(sort <<<"$expected") <(sort <<<"$actual") | sed '/^$/d')
+  [ -z "$missing" ] || fail "$what: missing $(tr '\n' ' ' <<<"$missing")"
+  [ -z "$extra" ] || fail "$what: not expected $(tr '\n' ' ' <<<"$extra")"
+}
+finish() {
+  if [ "$failures" -eq 0 ]; then
+    echo "$1"
+    exit 0
+  fi
+  echo "$failures check(s) failed"
+  exit 1
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The .deb this build makes: its name and fields, no dependency, exactly its files, lintian
+# silent at every level, and an executable with the right headers that writes the line.
+# Usage: deb.sh FACTS   (BUILD/package/facts)
+# shellcheck source-path=SCRIPTDIR source=common.sh
+. "$(dirname "$0")/common.sh" "$1"
+[ "$deb_arch" != - ] || skip "dpkg knows no $arch architecture: no .deb is made"
+need dpkg-deb lintian
+scratch deb
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack -G DEB failed"; finish; }
+deb=$work/quorvane_${version}_$deb_arch.deb
+[ -f "$deb" ] || { fail "no $(basename "$deb"); cpack made: $(cd "$work" && echo *.deb)"; finish; }
+dpkg-deb -I "$deb"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+for expected in Package=quorvane Version="$version" Section=utils Priority=optional Architecture="$deb_arch"; do
+  name=${expected%%=*} value=${expected#*=}
+  [ "$(field "$name")" = "$value" ] || fail "$name is '$(field "$name")', not '$value'"
+done
+# A static executable needs nothing installed beside it.
+for name in Depends Pre-Depends Recommends; do
+  [ -z "$(field "$name")" ] || fail "a $name line: $(field "$name")"
+done
+
+same_list "files in the .deb" "./usr/bin/quorvane
+./usr/share/doc/quorvane/changelog.gz
+./usr/share/doc/quorvane/copyright
+./usr/share/lintian/overrides/quorvane
+./usr/share/man/man1/quorvane.1.gz" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }')"
+owners=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" { print $NF " is owned by " $2 }')
+[ -z "$owners" ] || fail "entries not owned by root: $owners"
+
+# Any tag at all fails, error to pedantic and experimental; only root's warning is dropped.
+tags=$(lintian --pedantic --display-info --display-experimental "$deb" 2>&1 |
+  grep -vxF 'running with root privileges is not recommended!')
+[ -z "$tags" ] || fail "lintian: $tags"
+lintian --pedantic --display-info --display-experimental --show-overrides "$deb" 2>/dev/null
+
+dpkg-deb -x "$deb" "$work/root"
+exe=$work/root/usr/bin/quorvane
+bash "$source/tests/elf.sh" "$exe" "$build_type" "$arch" || fail "the executable's ELF headers (above)"
+cmp "$exe" "$(shipped)" || fail "the executable is not the build's, stripped"
+writes_line "$exe" "the .deb's executable"
+finish "the $deb_arch .deb holds what it must"

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The RPM this build makes: named and built for the architecture as RPM names it, needing
+# nothing, owning only its own files, rpmlint silent, and installing into an empty root where
+# `rpm -V` is clean and the executable writes the line.
+# Usage: rpm.sh FACTS   (BUILD/package/facts)
+# shellcheck source-path=SCRIPTDIR source=common.sh
+. "$(dirname "$0")/common.sh" "$1"
+[ "$rpm_arch" != - ] || skip "rpm knows no $arch architecture: no RPM is made"
+need rpm rpmbuild rpmlint
+[ -f "/usr/lib/rpm/platform/$rpm_arch-linux/macros" ] || fail "rpm has no platform $rpm_arch"
+scratch rpm
+# CPack refuses to make an RPM under a path with a space: then in a folder of its own.
+out=$work
+[[ $out != *' '* ]] || out=$(mktemp -d)
+cpack --config "$build/CPackConfig.cmake" -G RPM -B "$out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack -G RPM failed"; finish; }
+rpm=$out/quorvane-$version-1.$rpm_arch.rpm
+[ -f "$rpm" ] || { fail "no $(basename "$rpm"); cpack made: $(cd "$out" && echo *.rpm)"; finish; }
+rpm -qip "$rpm" 2>/dev/null
+
+fields=$(rpm -qp --qf '%{NAME} %{VERSION}-%{RELEASE} %{ARCH} %{LICENSE} %{PREFIXES}' "$rpm")
+[ "$fields" = "quorvane $version-1 $rpm_arch MIT (none)" ] ||
+  fail "name, version, architecture, licence and prefixes are '$fields', not 'quorvane $version-1 $rpm_arch MIT (none)'"
+# A static executable needs nothing: only rpm's own features are required.
+requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(')
+[ -z "$requires" ] || fail "requires $(tr '\n' ' ' <<<"$requires")"
+# Its own files and the one folder that is its own; /usr/share/man and the rest are not.
+same_list "files the RPM owns" "/usr/bin/quorvane
+/usr/share/doc/quorvane
+/usr/share/doc/quorvane/copyright
+/usr/share/man/man1/quorvane.1.gz" "$(rpm -qpl "$rpm")"
+[ "$(rpm -qpL "$rpm")" = /usr/share/doc/quorvane/copyright ] ||
+  fail "the licence files are '$(rpm -qpL "$rpm")', not the copyright file"
+
+lint=$(rpmlint -c "$source/package/rpmlint.toml" "$rpm")
+printf '%s\n' "$lint"
+if grep -q ': [EWI]: ' <<<"$lint" || ! grep -q ' 0 errors, 0 warnings, 0 badness;' <<<"$lint"; then
+  fail "rpmlint has something to say (above)"
+fi
+
+# --ignorearch: rpm installs only packages for this machine's architecture, and foreign ones
+# are checked too. No --nodeps: it must need nothing.
+root=$work/root
+mkdir -p "$root"
+if rpm -i --root "$root" --ignorearch "$rpm" 2>"$work/install.log"; then
+  rpm -V --root "$root" quorvane || fail "rpm -V finds the installed files changed"
+  installed=$(rpm -q --root "$root" quorvane)
+  [ "$installed" = "quorvane-$version-1.$rpm_arch" ] || fail "installed as $installed"
+  cmp "$root/usr/bin/quorvane" "$(shipped)" || fail "the executable is not the build's, stripped"
+  [ -f "$root/usr/share/man/man1/quorvane.1.gz" ] || fail "no manual page installed"
+  writes_line "$root/usr/bin/quorvane" "the RPM's executable"
+else
+  cat "$work/install.log"
+  fail "rpm -i into an empty root failed"
+fi
+[ "$out" = "$work" ] || rm -rf "$out"
+finish "the $rpm_arch RPM holds what it must"

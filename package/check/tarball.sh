@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The tarball this build makes: one folder of its own name with the executable, the manual
+# page and the copyright file, sorted, owned by root, with usual permissions and (where
+# SOURCE_DATE_EPOCH is set) the source's time; the executable writes the line.
+# Usage: tarball.sh FACTS   (BUILD/package/facts)
+# shellcheck source-path=SCRIPTDIR source=common.sh
+. "$(dirname "$0")/common.sh" "$1"
+need tar xz
+scratch tarball
+cpack --config "$build/CPackConfig.cmake" -G TXZ -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack -G TXZ failed"; finish; }
+top=quorvane-$version-linux-$arch
+tarball=$work/$top.tar.xz
+[ -f "$tarball" ] || { fail "no $top.tar.xz; cpack made: $(cd "$work" && echo *.tar.*)"; finish; }
+listing=$(TZ=UTC tar --full-time -tvJf "$tarball")
+printf '%s\n' "$listing"
+
+expected="$top/ $top/bin/ $top/bin/quorvane $top/share/ $top/share/doc/ $top/share/doc/quorvane/
+$top/share/doc/quorvane/copyright $top/share/man/ $top/share/man/man1/ $top/share/man/man1/quorvane.1.gz"
+entries=$(tar -tJf "$tarball")
+same_list "tarball entries" "$(tr ' ' '\n' <<<"$expected")" "$entries"
+[ "$entries" = "$(LC_ALL=C sort <<<"$entries")" ] || fail "entries are not in sorted order"
+owners=$(TZ=UTC tar --numeric-owner -tvJf "$tarball" | awk '$2 != "0/0" { print $NF " is owned by " $2 }')
+[ -z "$owners" ] || fail "entries not owned by root: $owners"
+modes=$(awk '{ m = $1 ~ /^d/ || $NF ~ /bin\/quorvane$/ ? "rwxr-xr-x" : "rw-r--r--"
+  if (substr($1, 2) != m) print $NF " is " $1 }' <<<"$listing")
+[ -z "$modes" ] || fail "permissions: $modes"
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+  when=$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
+  dates=$(awk -v when="$when" '$4 " " $5 != when { print $NF " is dated " $4 " " $5 }' <<<"$listing")
+  [ -z "$dates" ] || fail "not dated SOURCE_DATE_EPOCH ($when): $dates"
+fi
+
+tar -xJf "$tarball" -C "$work"
+cmp "$work/$top/bin/quorvane" "$(shipped)" || fail "the executable is not the build's, stripped"
+writes_line "$work/$top/bin/quorvane" "the tarball's executable"
+finish "the $arch tarball holds what it must"
