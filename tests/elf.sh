@@ -19,6 +19,8 @@ case $arch in
   armel) machine='ARM' class=ELF32 abi='soft-float ABI' ;;
   armhf) machine='ARM' class=ELF32 abi='hard-float ABI' ;;
   i386) machine='Intel 80386' class=ELF32 ;;
+  # 680x0 code for more than the 68000 sets no flag; ColdFire, CPU32 and Fido each set theirs.
+  m68k) machine='MC68000' class=ELF32 order=big abi='0x0$' ;;
   # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008).
   mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
   mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
