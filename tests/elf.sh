@@ -27,6 +27,7 @@ case $arch in
   ppc64el) machine='PowerPC64' class=ELF64 abi='abiv2' ;;
   riscv64) machine='RISC-V' class=ELF64 ;;
   s390x) machine='IBM S/390' class=ELF64 order=big ;;
+  sh4) machine='Renesas / SuperH SH' class=ELF32 ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
