@@ -9,21 +9,25 @@ exe=$1 build_type=${2:-} arch=${3:-amd64}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Each architecture: its machine as readelf names it, its ELF class and, where one ELF
-# machine has several ABIs, what readelf's Flags line must say.
-abi=''
+# Each architecture: its machine as readelf names it, its ELF class, its byte order where
+# it is not little-endian and, where one ELF machine has several ABIs, what readelf's Flags
+# line must say.
+abi='' order=little
 case $arch in
   amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
   arm64) machine='AArch64' class=ELF64 ;;
   armel) machine='ARM' class=ELF32 abi='soft-float ABI' ;;
   armhf) machine='ARM' class=ELF32 abi='hard-float ABI' ;;
   i386) machine='Intel 80386' class=ELF32 ;;
+  # 680x0 code for more than the 68000 sets no flag; ColdFire, CPU32 and Fido each set theirs.
+  m68k) machine='MC68000' class=ELF32 order=big abi='0x0$' ;;
   # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008).
   mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
   mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
   ppc64el) machine='PowerPC64' class=ELF64 abi='abiv2' ;;
   riscv64) machine='RISC-V' class=ELF64 ;;
-  s390x) machine='IBM S/390' class=ELF64 ;;
+  s390x) machine='IBM S/390' class=ELF64 order=big ;;
+  sh4) machine='Renesas / SuperH SH' class=ELF32 ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 
@@ -32,6 +36,7 @@ segments=$(readelf -lW "$exe")
 
 grep -Eq "Machine:[[:space:]]+$machine\$" <<<"$header" || fail "not built for $arch: $(grep Machine: <<<"$header")"
 grep -Eq "Class:[[:space:]]+$class\$" <<<"$header" || fail "not $class: $(grep Class: <<<"$header")"
+grep -Eq "Data:[[:space:]]+2's complement, $order endian\$" <<<"$header" || fail "not $order-endian: $(grep Data: <<<"$header")"
 if [ -n "$abi" ]; then
   grep -Eq "Flags:.*$abi" <<<"$header" || fail "not the $abi: $(grep Flags: <<<"$header")"
 fi
