@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Style and static analysis over the project's own files: clang-format on the C++ sources,
+# every shell script checked, and clang-tidy (configured in .clang-tidy) on every C++
+# translation unit of a build, with the flags it was compiled with.
+# Usage: lint.sh format|shell SOURCE  or  lint.sh tidy SOURCE BUILD COMPILER_ID
+set -u
+kind=$1 source=$2
+cd "$source" || exit 1
+# The project's files: those git tracks or, in an unpacked source tarball, all but builds.
+files() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files --cached --others --exclude-standard
+  else
+    find . -path ./.git -prune -o -path './build*' -prune -o -path '*/node_modules' -prune -o \
+      -type f -printf '%P\n' | LC_ALL=C sort
+  fi
+}
+need() {
+  command -v "$1" >/dev/null || { echo "no $1 here (apt-get install -y $2): not checked"; exit 77; }
+}
+case $kind in
+  format)
+    need clang-format clang-format
+    mapfile -t sources < <(files | grep -E '\.(cpp|h)$')
+    clang-format --dry-run --Werror "${sources[@]}" || exit 1
+    echo "${#sources[@]} C++ files formatted as .clang-format says"
+    ;;
+  shell)
+    need shellcheck shellcheck
+    scripts=()
+    while IFS= read -r file; do
+      if [[ $file == *.sh ]] || [[ $(head -n 1 -- "$file") =~ ^\#!.*(/|env\ )(ba)?sh$ ]]; then
+        scripts+=("$file")
+      fi
+    done < <(files)
+    shellcheck -x "${scripts[@]}" || exit 1
+    echo "shellcheck has nothing to say of ${scripts[*]}"
+    ;;
+  tidy)
+    build=$3 compiler=$4
+    need run-clang-tidy clang-tidy
+    # The compile commands must be clang's: clang-tidy parses them as clang would.
+    [ "$compiler" = Clang ] || { echo "a $compiler build: clang-tidy reads clang++'s compile commands (configure with clang++)"; exit 77; }
+    [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json"; exit 1; }
+    # Assembly files are no C++: only the .cpp files.
+    run-clang-tidy -quiet -j 4 -p "$build" '\.cpp$' >"$build/tidy.log" 2>&1 || { cat "$build/tidy.log"; exit 1; }
+    echo "clang-tidy has nothing to say of $(grep -c '"file": ".*\.cpp"' "$build/compile_commands.json") C++ translation units"
+    ;;
+  *) echo "usage: $0 format|shell|tidy SOURCE [BUILD COMPILER_ID]" >&2; exit 2 ;;
+esac
