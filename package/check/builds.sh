@@ -1,0 +1,39 @@
+# What the checks over several builds share: each build's facts, and the first build of each
+# architecture or platform (an index holds one image a platform, a release one package of a
+# name). Sourced by those checks.
+# shellcheck shell=bash
+set -u
+# fact BUILD NAME: one of the facts the build wrote into BUILD/package/facts.
+fact() {
+  [ -f "$1/package/facts" ] || { echo "no $1/package/facts: not a configured build" >&2; exit 2; }
+  sed -n "s/^$2=//p" "$1/package/facts"
+}
+# first_per NAME BUILD...: into `chosen`, the first build of each value of the fact NAME,
+# leaving out those whose value is '-' (no such package or platform for it).
+first_per() {
+  local name=$1 build value
+  local -A seen=()
+  shift
+  chosen=()
+  for build; do
+    value=$(fact "$build" "$name")
+    if [ "$value" = - ] || [ -n "${seen[$value]:-}" ]; then
+      continue
+    fi
+    seen[$value]=1
+    chosen+=("$build")
+  done
+}
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+finish() {
+  if [ "$failures" -eq 0 ]; then
+    echo "$1"
+    exit 0
+  fi
+  echo "$failures check(s) failed"
+  exit 1
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The image index over release builds: refused where two builds have one platform, and over
+# the first build of each platform, one entry each, that build's own image under its platform.
+# Usage: index.sh BUILD...   (each built, with its image: cmake --build BUILD --target image)
+# shellcheck source-path=SCRIPTDIR source=builds.sh
+. "$(dirname "$0")/builds.sh"
+[ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
+index=$(dirname "$0")/../index
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+first_per platform "$@"
+imaged=0
+for build; do
+  [ "$(fact "$build" platform)" = - ] || imaged=$((imaged + 1))
+done
+if [ "$imaged" -gt "${#chosen[@]}" ]; then
+  if "$index" "$work/twice" "$@" 2>"$work/err" || [ -e "$work/twice" ]; then
+    fail "an index was made with two images of one platform"
+  else
+    echo "refused, as it must be: $(cat "$work/err")"
+  fi
+fi
+"$index" "$work/index" "${chosen[@]}" || { fail "no index over ${chosen[*]}"; finish; }
+version=$(fact "${chosen[0]}" version)
+raw=$(skopeo inspect --raw "oci:$work/index:$version")
+printf '%s\n' "$raw"
+got=$(python3 -c '
+import json, sys
+for m in json.loads(sys.argv[1])["manifests"]:
+    p = m["platform"]
+    print("/".join(filter(None, [p["os"], p["architecture"], p.get("variant")])), m["digest"])' "$raw" | sort)
+expected=$(for build in "${chosen[@]}"; do
+  echo "$(fact "$build" platform) sha256:$(skopeo inspect --raw "oci:$build/image:$version" | sha256sum | cut -d' ' -f1)"
+done | sort)
+[ "$got" = "$expected" ] || fail "the index's entries:
+$got
+not one a build, each its own image:
+$expected"
+finish "an index of ${#chosen[@]} platforms, $(skopeo inspect --raw "oci:$work/index:$version" | sha256sum | cut -c1-64)"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The release folder over release builds, the first of each architecture: SHA256SUMS names
+# every file in it and sha256sum accepts them all, and each build's packages are there, one
+# of each kind its architecture has a name for.
+# Usage: release.sh BUILD...   (each built and packaged: cpack --preset, or cpack in BUILD)
+# shellcheck source-path=SCRIPTDIR source=builds.sh
+. "$(dirname "$0")/builds.sh"
+[ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+out=$work/out
+first_per arch "$@"
+"$(dirname "$0")/../release" "$out" "${chosen[@]}" || { fail "no release over ${chosen[*]}"; finish; }
+cat "$out/SHA256SUMS"
+(cd "$out" && sha256sum --strict --quiet -c SHA256SUMS) || fail "sha256sum -c refuses SHA256SUMS"
+listed=$(cut -d' ' -f3- "$out/SHA256SUMS" | LC_ALL=C sort)
+present=$(cd "$out" && find . -type f ! -name SHA256SUMS ! -name SHA256SUMS.asc -printf '%P\n' | LC_ALL=C sort)
+[ "$listed" = "$present" ] || fail "SHA256SUMS names
+$listed
+but the folder holds
+$present"
+for build in "${chosen[@]}"; do
+  version=$(fact "$build" version) arch=$(fact "$build" arch)
+  deb=$(fact "$build" deb_arch) rpm=$(fact "$build" rpm_arch)
+  wanted=("quorvane-$version-linux-$arch.tar.xz")
+  [ "$deb" = - ] || wanted+=("quorvane_${version}_$deb.deb")
+  [ "$rpm" = - ] || wanted+=("quorvane-$version-1.$rpm.rpm")
+  for file in "${wanted[@]}"; do
+    grep -qxF "$file" <<<"$present" || grep -qF "/$file" <<<"$present" || fail "$build's $file is not in the release"
+  done
+done
+finish "a release of $(wc -l <<<"$present") files from ${#chosen[@]} architectures, every one in SHA256SUMS"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A packager's build makes the executable a release build of the same compiler makes, less
+# its debug information: stripped, the same sections and the same size.
+# Usage: reference.sh STRIP READELF EXECUTABLE REFERENCE
+set -u
+strip=$1 readelf=$2 executable=$3 reference=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+[ -f "$reference" ] || { echo "no reference executable $reference (build it first)"; exit 1; }
+for which in executable reference; do
+  "$strip" -o "$work/$which" "${!which}" || exit 1
+  "$readelf" -SW "$work/$which" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p' >"$work/$which.sections"
+done
+status=0
+if ! diff "$work/reference.sections" "$work/executable.sections"; then
+  echo "FAIL: the sections differ from the reference's (< reference, > this build)"
+  status=1
+fi
+size=$(stat -c %s "$work/executable") expected=$(stat -c %s "$work/reference")
+if [ "$size" -ne "$expected" ]; then
+  echo "FAIL: stripped, $size bytes; the reference, $expected"
+  status=1
+fi
+[ "$status" -ne 0 ] ||
+  echo "stripped $size bytes as $reference: $(tr '\n' ' ' <"$work/executable.sections")"
+exit "$status"
