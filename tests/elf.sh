@@ -25,6 +25,8 @@ case $arch in
   mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
   mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
   ppc64el) machine='PowerPC64' class=ELF64 abi='abiv2' ;;
+  # riscv32 is built for RV32GC with the double-float ABI, not the soft-float ilp32.
+  riscv32) machine='RISC-V' class=ELF32 abi='RVC, double-float ABI$' ;;
   riscv64) machine='RISC-V' class=ELF64 ;;
   s390x) machine='IBM S/390' class=ELF64 order=big ;;
   sh4) machine='Renesas / SuperH SH' class=ELF32 ;;

@@ -1,4 +1,4 @@
-// The system-call numbers this program uses, from the kernel's generic table (arm64, riscv64).
+// The system-call numbers this program uses, from the kernel's generic table (arm64, RISC-V).
 #pragma once
 
 namespace runtime {

@@ -1,22 +1,4 @@
-// The one place where this program crosses into the kernel on riscv64.
+// The system calls on riscv64: those of RISC-V, whatever the register width.
 #pragma once
 
-#include "../generic/numbers.h"
-#include "../generic/signals.h"
-
-namespace runtime {
-
-// The call number goes in a7 and the arguments in a0 to a3; `ecall` returns in a0 and
-// keeps every other register. A result from -4095 to -1 is a negated error number,
-// anything else is success.
-inline long syscall(long number, long arg1 = 0, long arg2 = 0, long arg3 = 0, long arg4 = 0) {
-  register long a7 asm("a7") = number;
-  register long a0 asm("a0") = arg1;
-  register long a1 asm("a1") = arg2;
-  register long a2 asm("a2") = arg3;
-  register long a3 asm("a3") = arg4;
-  asm volatile("ecall" : "+r"(a0) : "r"(a7), "r"(a1), "r"(a2), "r"(a3) : "memory");
-  return a0;
-}
-
-}  // namespace runtime
+#include "../riscv/syscall.h"
