@@ -7,10 +7,13 @@ strip=$1 readelf=$2 executable=$3 reference=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -f "$reference" ] || { echo "no reference executable $reference (build it first)"; exit 1; }
-for which in executable reference; do
-  "$strip" -o "$work/$which" "${!which}" || exit 1
-  "$readelf" -SW "$work/$which" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p' >"$work/$which.sections"
-done
+# stripped NAME FILE: FILE stripped into the scratch folder as NAME, and its section names.
+stripped() {
+  "$strip" -o "$work/$1" "$2" || exit 1
+  "$readelf" -SW "$work/$1" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p' >"$work/$1.sections"
+}
+stripped executable "$executable"
+stripped reference "$reference"
 status=0
 if ! diff "$work/reference.sections" "$work/executable.sections"; then
   echo "FAIL: the sections differ from the reference's (< reference, > this build)"
