@@ -42,8 +42,10 @@ case $kind in
     # The compile commands must be clang's: clang-tidy parses them as clang would.
     [ "$compiler" = Clang ] || { echo "a $compiler build: clang-tidy reads clang++'s compile commands (configure with clang++)"; exit 77; }
     [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json"; exit 1; }
-    # Assembly files are no C++: only the .cpp files.
-    run-clang-tidy -quiet -j 4 -p "$build" '\.cpp$' >"$build/tidy.log" 2>&1 || { cat "$build/tidy.log"; exit 1; }
+    # Assembly files are no C++: only the .cpp files. A packager's flags may hold options
+    # clang ignores (-ffat-lto-objects): about the flags, not the code, so not reported.
+    run-clang-tidy -quiet -j 4 -p "$build" -extra-arg=-Wno-ignored-optimization-argument \
+      -extra-arg=-Wno-unused-command-line-argument '\.cpp$' >"$build/tidy.log" 2>&1 || { cat "$build/tidy.log"; exit 1; }
     echo "clang-tidy has nothing to say of $(grep -c '"file": ".*\.cpp"' "$build/compile_commands.json") C++ translation units"
     ;;
   *) echo "usage: $0 format|shell|tidy SOURCE [BUILD COMPILER_ID]" >&2; exit 2 ;;
