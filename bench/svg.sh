@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The picture of a short run (short.sh's OUT.json) drawn by plot.cmake: well-formed SVG,
 # one titled series per row of the run's table, in its order, each with something drawn.
-# usage: svg.sh GNUPLOT PLOT.CMAKE OUT
+# usage: svg.sh CMAKE GNUPLOT PLOT.CMAKE OUT
 set -euo pipefail
-gnuplot=$1 plot=$2 out=$3
+cmake=$1 gnuplot=$2 plot=$3 out=$4
 if [ ! -x "$gnuplot" ]; then
   echo "skipped: gnuplot not found (Debian's gnuplot-nox draws the picture)"
   exit 77
@@ -13,7 +13,7 @@ if ! command -v xmllint >/dev/null; then
   exit 77
 fi
 rm -f "$out.svg"
-cmake -DJSON="$out.json" -DSVG="$out.svg" -DGNUPLOT="$gnuplot" -P "$plot"
+"$cmake" -DJSON="$out.json" -DSVG="$out.svg" -DGNUPLOT="$gnuplot" -P "$plot"
 xmllint --noout "$out.svg"
 [ "$(xmllint --xpath 'name(/*)' "$out.svg")" = svg ] || { echo "$out.svg is no SVG" >&2; exit 1; }
 
