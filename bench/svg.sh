@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The picture of a short run (short.sh's OUT.json) drawn by plot.cmake: well-formed SVG,
+# one titled series per row of the run's table, in its order, each with something drawn.
+# usage: svg.sh CMAKE GNUPLOT PLOT.CMAKE OUT
+set -euo pipefail
+cmake=$1 gnuplot=$2 plot=$3 out=$4
+if [ ! -x "$gnuplot" ]; then
+  echo "skipped: gnuplot not found (Debian's gnuplot-nox draws the picture)"
+  exit 77
+fi
+if ! command -v xmllint >/dev/null; then
+  echo "skipped: xmllint not found (Debian's libxml2-utils checks the picture)"
+  exit 77
+fi
+rm -f "$out.svg"
+"$cmake" -DJSON="$out.json" -DSVG="$out.svg" -DGNUPLOT="$gnuplot" -P "$plot"
+xmllint --noout "$out.svg"
+[ "$(xmllint --xpath 'name(/*)' "$out.svg")" = svg ] || { echo "$out.svg is no SVG" >&2; exit 1; }
+
+series='//*[local-name()="g"][starts-with(@id, "gnuplot_plot_")]'
+count=$(xmllint --xpath "count($series)" "$out.svg")
+drawn=()
+for ((i = 1; i <= count; i++)); do
+  title=$(xmllint --xpath "string(($series)[$i]/*[local-name()=\"title\"])" "$out.svg")
+  marks=$(xmllint --xpath "count(($series)[$i]//*[local-name()=\"path\" or local-name()=\"use\"])" "$out.svg")
+  [ "$marks" -gt 0 ] || { echo "series $i ($title) draws nothing" >&2; exit 1; }
+  drawn+=("$title")
+done
+diff <(sed -n 's/^| \([^|]*\) | [0-9.]* µs | .*/\1/p' "$out.txt") <(printf '%s\n' "${drawn[@]}") ||
+  { echo "the picture's series (right) are not the table's programs (left)" >&2; exit 1; }
+echo "$out.svg: $(stat -c %s "$out.svg") bytes, series: ${drawn[*]}"
