@@ -30,6 +30,9 @@ case $arch in
   riscv64) machine='RISC-V' class=ELF64 ;;
   s390x) machine='IBM S/390' class=ELF64 order=big ;;
   sh4) machine='Renesas / SuperH SH' class=ELF32 ;;
+  # 32-bit SPARC as Debian's sparc had it, V8+ (a machine of its own), not plain V8 ('Sparc').
+  sparc) machine='Sparc v8\+' class=ELF32 order=big ;;
+  sparc64) machine='Sparc v9' class=ELF64 order=big ;;
   *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
 esac
 

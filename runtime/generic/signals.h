@@ -1,4 +1,4 @@
-// The kernel's generic signal numbers and set size, kept by every architecture here but MIPS.
+// The kernel's generic signal numbers and set size, kept by all here but MIPS and SPARC.
 #pragma once
 
 namespace runtime {

@@ -1,0 +1,29 @@
+/* Process entry on SPARC, both ABIs: the kernel jumps here, and only assembly may call main. */
+
+/* The ABI's start.S includes this after defining `frame`: the least frame a function may be
+   called with, a multiple of the stack's alignment.
+
+   Each function's register window is saved, when the hardware needs it for a deeper call,
+   into the 16 words at its %sp (plus 2047 on the 64-bit ABI, whose stack pointer is biased
+   by that much); a callee may also keep its register arguments in its caller's frame above
+   them. The kernel enters with %sp aligned as the ABI has it at a call and a save area
+   above it, then argc: no room for the arguments, so the stub lowers %sp by a whole least
+   frame of its own before any call. %fp and %i7 are cleared so that a debugger finds no
+   frame and no return address beyond this one. Each call's delay slot is a nop. Nothing
+   here reads argc, argv or the environment. */
+        .text
+        .globl  _start
+        .type   _start, #function
+_start:
+        mov     %g0, %fp
+        mov     %g0, %i7
+        add     %sp, -frame, %sp
+        call    runtime_start
+        nop
+        call    main
+        nop
+        call    runtime_exit            /* main's status is already in %o0 */
+        nop
+        .size   _start, . - _start
+
+        .section .note.GNU-stack, "", @progbits
