@@ -9,10 +9,10 @@ exe=$1 build_type=${2:-} arch=${3:-amd64}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Each architecture: its machine as readelf names it, its ELF class, its byte order where
-# it is not little-endian and, where one ELF machine has several ABIs, what readelf's Flags
-# line must say.
-abi='' order=little
+# Each architecture: its machine as readelf names it, its ELF class, its byte order where it
+# is not little-endian, where one ELF machine has several ABIs what readelf's Flags line must
+# say and, where the entry stub applies relative relocations itself, their type.
+abi='' order=little relative=''
 case $arch in
   amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
   arm64) machine='AArch64' class=ELF64 ;;
@@ -24,6 +24,8 @@ case $arch in
   # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008).
   mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
   mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
+  powerpc) machine='PowerPC' class=ELF32 order=big relative=R_PPC_RELATIVE ;;
+  ppc64) machine='PowerPC64' class=ELF64 order=big abi='abiv1' relative=R_PPC64_RELATIVE ;;
   ppc64el) machine='PowerPC64' class=ELF64 abi='abiv2' ;;
   # riscv32 is built for RV32GC with the double-float ABI, not the soft-float ilp32.
   riscv32) machine='RISC-V' class=ELF32 abi='RVC, double-float ABI$' ;;
@@ -53,7 +55,19 @@ if [ "$arch" = amd64 ] && [ "$(uname -m)" = x86_64 ] && command -v ldd >/dev/nul
   libraries=$(ldd "$exe" 2>&1)
   grep -Eq 'statically linked|not a dynamic executable' <<<"$libraries" || fail "ldd lists libraries: $libraries"
 fi
-readelf -rW "$exe" | grep -q 'There are no relocations in this file' || fail "has relocations for a loader to apply"
+relocations=$(readelf -rW "$exe")
+if [ -n "$relative" ]; then
+  # The entry stub applies the relative relocations (a word moved by the load offset) itself,
+  # as a loader would, from the one table the dynamic section names as DT_RELA; what it
+  # cannot do is anything else, such as look a symbol up.
+  sections=$(sed -n "s/^Relocation section '\([^']*\)'.*/\1/p" <<<"$relocations")
+  [ -z "$sections" ] || [ "$sections" = .rela.dyn ] || fail "relocations outside .rela.dyn, the table the start-up reads: $sections"
+  while read -r type; do
+    [ "$type" = "$relative" ] || fail "has a relocation for a loader to apply ($type)"
+  done < <(awk '$3 ~ /^R_/ { print $3 }' <<<"$relocations")
+else
+  grep -q 'There are no relocations in this file' <<<"$relocations" || fail "has relocations for a loader to apply"
+fi
 
 # On MIPS a loader also moves every address in the GOT by the load offset, with no
 # relocation record naming them, so readelf -r shows nothing to do. The entry stub does

@@ -1,4 +1,5 @@
-// The system-call numbers this program uses, from the kernel's 64-bit PowerPC table.
+// The system-call numbers this program uses, from the kernel's PowerPC table, which 32- and
+// 64-bit PowerPC share (powerpc, ppc64, ppc64el).
 #pragma once
 
 namespace runtime {

@@ -1,0 +1,47 @@
+/* Process entry on 32-bit PowerPC: the kernel jumps here, and only assembly may call main. */
+
+/* 32-bit words, for the relocation of relocate.S. */
+        .equ    word, 4
+        .macro  lword r, m
+        lwz     \r, \m
+        .endm
+        .macro  swordx s, a, b
+        stwx    \s, \a, \b
+        .endm
+        .macro  cmpwordi a, i
+        cmpwi   \a, \i
+        .endm
+        .macro  cmplword a, b
+        cmplw   \a, \b
+        .endm
+#include "../power/relocate.S"
+
+/* The kernel enters with r1 at argc and sets no other register this code reads. The load
+   offset is where the dynamic section is, found from this code's own address (by a branch
+   that only sets the link register) plus the link-time distance to it, less where the GOT's
+   first word, as linked, says it is. Then the ABI wants r1 16-byte aligned at a call, with a
+   frame of at least 8 bytes under it whose back chain (0 here) ends the chain of frames for
+   debuggers; callees save their return address in its second word. Each function that
+   reads the GOT sets its own pointer to it. Nothing here reads argc, argv or the
+   environment. */
+        .text
+        .globl  _start
+        .type   _start, @function
+_start:
+        bcl     20, 31, 1f
+1:      mflr    4
+        addis   5, 4, (_DYNAMIC - 1b)@ha
+        addi    5, 5, (_DYNAMIC - 1b)@l
+        addis   6, 4, (_GLOBAL_OFFSET_TABLE_ - 1b)@ha
+        lwz     6, (_GLOBAL_OFFSET_TABLE_ - 1b)@l(6)
+        subf    3, 6, 5
+        relocate 3, 5, 7, 8, 9, 10
+        clrrwi  1, 1, 4
+        li      0, 0
+        stwu    0, -16(1)
+        bl      runtime_start
+        bl      main
+        bl      runtime_exit            /* main's status is already in r3 */
+        .size   _start, . - _start
+
+        .section .note.GNU-stack, "", @progbits
