@@ -14,6 +14,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # say and, where the entry stub applies relative relocations itself, their type.
 abi='' order=little relative=''
 case $arch in
+  alpha) machine='Alpha' class=ELF64 ;;
   amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
   arm64) machine='AArch64' class=ELF64 ;;
   armel) machine='ARM' class=ELF32 abi='soft-float ABI' ;;
