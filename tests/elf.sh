@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the executable's ELF headers: built for the expected machine, position-independent
-# and static, with nothing for a loader to do, no unwind tables and no compiler banner, no
-# executable stack, no segment both writable and executable, segments that load under 4, 16
-# and 64 KiB pages alike, and (built Release) at most 16 KiB.
+# (where the architecture has a static PIE) and static, with nothing for a loader to do, no
+# unwind tables and no compiler banner, no executable stack, no segment both writable and
+# executable, segments that load under 4, 16 and 64 KiB pages alike, and (built Release) at
+# most 16 KiB.
 # Usage: elf.sh EXECUTABLE BUILD_TYPE [ARCHITECTURE]   (Debian's name; amd64 by default)
 set -u
 exe=$1 build_type=${2:-} arch=${3:-amd64}
@@ -11,8 +12,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Each architecture: its machine as readelf names it, its ELF class, its byte order where it
 # is not little-endian, where one ELF machine has several ABIs what readelf's Flags line must
-# say and, where the entry stub applies relative relocations itself, their type.
-abi='' order=little relative=''
+# say, where the entry stub applies relative relocations itself their type and, where no
+# static PIE is made, its ELF type (EXEC).
+abi='' order=little relative='' type=DYN
 case $arch in
   alpha) machine='Alpha' class=ELF64 ;;
   amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
@@ -48,7 +50,7 @@ grep -Eq "Data:[[:space:]]+2's complement, $order endian\$" <<<"$header" || fail
 if [ -n "$abi" ]; then
   grep -Eq "Flags:.*$abi" <<<"$header" || fail "not the $abi: $(grep Flags: <<<"$header")"
 fi
-grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" || fail "not position-independent (ELF type is not DYN)"
+grep -Eq "Type:[[:space:]]+$type " <<<"$header" || fail "ELF type is not $type: $(grep Type: <<<"$header")"
 grep -q 'INTERP' <<<"$segments" && fail "asks for a program interpreter"
 readelf -dW "$exe" | grep -q '(NEEDED)' && fail "needs a shared library"
 if [ "$arch" = amd64 ] && [ "$(uname -m)" = x86_64 ] && command -v ldd >/dev/null; then
