@@ -21,6 +21,7 @@ case $arch in
   arm64) machine='AArch64' class=ELF64 ;;
   armel) machine='ARM' class=ELF32 abi='soft-float ABI' ;;
   armhf) machine='ARM' class=ELF32 abi='hard-float ABI' ;;
+  hppa) machine='HPPA' class=ELF32 order=big abi='PA-RISC 1.1$' type=EXEC ;;
   i386) machine='Intel 80386' class=ELF32 ;;
   # 680x0 code for more than the 68000 sets no flag; ColdFire, CPU32 and Fido each set theirs.
   m68k) machine='MC68000' class=ELF32 order=big abi='0x0$' ;;

@@ -1,0 +1,10 @@
+// The system-call numbers this program uses, from the kernel's 32-bit PA-RISC table.
+#pragma once
+
+namespace runtime {
+
+inline constexpr long nr_write = 4;
+inline constexpr long nr_rt_sigprocmask = 175;
+inline constexpr long nr_exit_group = 222;
+
+}  // namespace runtime
