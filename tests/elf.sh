@@ -25,9 +25,14 @@ case $arch in
   i386) machine='Intel 80386' class=ELF32 ;;
   # 680x0 code for more than the 68000 sets no flag; ColdFire, CPU32 and Fido each set theirs.
   m68k) machine='MC68000' class=ELF32 order=big abi='0x0$' ;;
-  # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008).
+  # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008). n32
+  # is ELF32 code for n64's 64-bit CPU, and its abi2 flag tells it from o32 and n64 alike.
+  mips) machine='MIPS R3000' class=ELF32 order=big abi='cpic, o32, mips32r2$' ;;
+  mips64) machine='MIPS R3000' class=ELF64 order=big abi='cpic, mips64r2$' ;;
   mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
   mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
+  mipsn32) machine='MIPS R3000' class=ELF32 order=big abi='cpic, abi2, mips64r2$' ;;
+  mipsn32el) machine='MIPS R3000' class=ELF32 abi='cpic, abi2, mips64r2$' ;;
   powerpc) machine='PowerPC' class=ELF32 order=big relative=R_PPC_RELATIVE ;;
   ppc64) machine='PowerPC64' class=ELF64 order=big abi='abiv1' relative=R_PPC64_RELATIVE ;;
   ppc64el) machine='PowerPC64' class=ELF64 abi='abiv2' ;;

@@ -1,5 +1,4 @@
-// The system calls on mips64el: n64's numbers, and the MIPS instruction and convention.
+// The system calls on mips64el: those of MIPS n64, whatever the byte order.
 #pragma once
 
-#include "../mips/syscall.h"
-#include "numbers.h"
+#include "../n64/syscall.h"

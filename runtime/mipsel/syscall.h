@@ -1,5 +1,4 @@
-// The system calls on mipsel: o32's numbers, and the MIPS instruction and convention.
+// The system calls on mipsel: those of MIPS o32, whatever the byte order.
 #pragma once
 
-#include "../mips/syscall.h"
-#include "numbers.h"
+#include "../o32/syscall.h"

@@ -1,4 +1,4 @@
-// MIPS's signal numbers and set size, which both its ABIs (o32 and n64) keep.
+// MIPS's signal numbers and set size, which all its ABIs (o32, n32, n64) keep.
 #pragma once
 
 namespace runtime {

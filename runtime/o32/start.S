@@ -1,0 +1,17 @@
+/* Process entry on MIPS o32 (mips, mipsel): its words and global pointer, for the MIPS entry stub. */
+
+/* o32: 4-byte words, and a caller leaves 16 bytes below its callee's frame for the
+   callee's argument registers. $gp for the code at a label is set by three instructions
+   that must start at that label, whose address is in $ra (.cpload's way, from $ra). */
+#include "../mipsabi/word32.S"
+        .equ    args_area, 16
+        .macro  gp_at here
+        lui     $gp, %hi(_gp_disp)
+        addiu   $gp, $gp, %lo(_gp_disp)
+        addu    $gp, $gp, $ra
+        .endm
+        .macro  got_address r, symbol
+        lw      \r, %got(\symbol)($gp)
+        .endm
+
+#include "../mipsabi/start.S"
