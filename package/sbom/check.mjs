@@ -1,14 +1,16 @@
-// check.mjs FILE...: each FILE is a CycloneDX SBOM of version 1.5 or later that its
-// specification's strict JSON schema accepts; prints one line for each, and exits 1 if any is not.
+// check.mjs FILE...: each FILE is a CycloneDX SBOM of version 1.5 or later that the strict
+// JSON schema of its version accepts; prints one line for each, and exits 1 if any is not.
 import { readFileSync } from 'node:fs'
 import CDX from '@cyclonedx/cyclonedx-library'
 
-const { Spec, Validation } = CDX
+const { Validation } = CDX
+// The library's table of the CycloneDX versions it knows, found by what it holds.
+const versions = Object.values(CDX).find((m) => m?.SpecVersionDict !== undefined)
 let bad = 0
 for (const file of process.argv.slice(2)) {
   const text = readFileSync(file, 'utf8')
   const version = JSON.parse(text).specVersion
-  if (!['1.5', '1.6', '1.7'].includes(version) || !Spec.SpecVersionDict[version]) {
+  if (!['1.5', '1.6', '1.7'].includes(version) || !versions.SpecVersionDict[version]) {
     console.log(`${file}: specVersion ${version}, not 1.5 or later`)
     bad++
     continue

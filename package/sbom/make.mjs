@@ -10,7 +10,7 @@ import { createRequire } from 'node:module'
 import CDX from '@cyclonedx/cyclonedx-library'
 import { PackageURL } from 'packageurl-js'
 
-const { Enums, Models, Serialize, Spec, Validation } = CDX
+const { Enums, Models, Serialize, Validation } = CDX
 const facts = JSON.parse(readFileSync(0, 'utf8'))
 
 function purlOf (p) {
@@ -71,12 +71,13 @@ bom.metadata.tools.components.add(new Models.Component(Enums.ComponentType.Libra
 for (const c of main.components) bom.components.add(c)
 main.components.clear()
 
-const spec = Spec.Spec1dot6
-const serializer = new Serialize.JsonSerializer(new Serialize.JSON.Normalize.Factory(spec))
+// CycloneDX 1.6, from the library's table of the versions it knows, found by what it holds.
+const cdx = Object.values(CDX).find((m) => m?.Spec1dot6 !== undefined).Spec1dot6
+const serializer = new Serialize.JsonSerializer(new Serialize.JSON.Normalize.Factory(cdx))
 const json = serializer.serialize(bom, { sortLists: true, space: 2 })
-const errors = await new Validation.JsonStrictValidator(spec.version).validate(json)
+const errors = await new Validation.JsonStrictValidator(cdx.version).validate(json)
 if (errors !== null) {
-  console.error(`make.mjs: the SBOM for ${facts.name} breaks the CycloneDX ${spec.version} schema:`)
+  console.error(`make.mjs: the SBOM for ${facts.name} breaks the CycloneDX ${cdx.version} schema:`)
   for (const e of errors) console.error(`  ${e.instancePath || '/'}: ${e.message}`)
   process.exit(1)
 }
