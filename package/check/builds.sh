@@ -3,6 +3,8 @@
 # name). Sourced by those checks.
 # shellcheck shell=bash
 set -u
+# shellcheck source-path=SCRIPTDIR source=report.sh
+. "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 # fact BUILD NAME: one of the facts the build wrote into BUILD/package/facts.
 fact() {
   [ -f "$1/package/facts" ] || { echo "no $1/package/facts: not a configured build" >&2; exit 2; }
@@ -23,17 +25,4 @@ first_per() {
     seen[$value]=1
     chosen+=("$build")
   done
-}
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-finish() {
-  if [ "$failures" -eq 0 ]; then
-    echo "$1"
-    exit 0
-  fi
-  echo "$failures check(s) failed"
-  exit 1
 }

@@ -4,6 +4,8 @@
 # The facts are read by the checks that source this.
 # shellcheck shell=bash disable=SC2034
 set -u
+# shellcheck source-path=SCRIPTDIR source=report.sh
+. "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 fact() { sed -n "s/^$1=//p" "$facts"; }
 facts=$1
 build=$(fact build) source=$(fact source) version=$(fact version) build_type=$(fact build_type)
@@ -12,11 +14,6 @@ image_target=$(fact image_target)
 # The emulator and its arguments, as words; none natively.
 read -ra emulator <<<"$(fact emulator)"
 line='Hello, world! This is a placeholder.'
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 # Exit status 77 is ctest's skip (SKIP_RETURN_CODE), with the reason as the test's output.
 skip() {
   echo "SKIPPED: $*"
@@ -62,12 +59,4 @@ same_list() {
   extra=$(comm -13 <(sort <<<"$expected") <(sort <<<"$actual") | sed '/^$/d')
   [ -z "$missing" ] || fail "$what: missing $(tr '\n' ' ' <<<"$missing")"
   [ -z "$extra" ] || fail "$what: not expected $(tr '\n' ' ' <<<"$extra")"
-}
-finish() {
-  if [ "$failures" -eq 0 ]; then
-    echo "$1"
-    exit 0
-  fi
-  echo "$failures check(s) failed"
-  exit 1
 }
