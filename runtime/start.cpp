@@ -35,6 +35,9 @@ extern "C" void runtime_start() {
 }
 
 extern "C" [[noreturn]] void runtime_exit(int status) {
+  // exit_group can come back: a seccomp filter or a tracer may answer it with an error.
+  // The process then has only this thread, so ending the thread ends it with the same
+  // status; should that be refused too, it is asked again rather than run on past here.
   runtime::syscall(runtime::nr_exit_group, status);
-  __builtin_unreachable();
+  for (;;) runtime::syscall(runtime::nr_exit, status);
 }

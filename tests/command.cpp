@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 
@@ -48,6 +49,7 @@ struct situation {
   std::vector<int> blocked = {};            // signals the caller has blocked
   std::vector<int> pending = {};            // of those, the ones already sent
   std::string_view expected = placeholder;  // what must reach the far end of stdout
+  std::vector<long> refused = {};           // system calls a seccomp filter refuses (natively)
 };
 
 std::ostream& operator<<(std::ostream& os, const situation& s) { return os << s.name; }
@@ -230,6 +232,12 @@ const situation situations[] = {
     {.name = "caller_blocked_several_signals_two_sent",
      .blocked = {SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGTERM},
      .pending = {SIGINT, SIGUSR1}},
+    // An exit_group that comes back must not run on into whatever bytes follow the call.
+    {.name = "exit_group_refused", .refused = {SYS_exit_group}},
+    {.name = "exit_group_refused_stdout_closed",
+     .out = output::closed,
+     .expected = nothing,
+     .refused = {SYS_exit_group}},
 };
 
 class command : public testing::TestWithParam<situation> {};
@@ -238,6 +246,11 @@ TEST_P(command, writes_what_fits_and_exits_0_quietly) {
   const situation& s = GetParam();
   if (s.args.empty() && test::emulated()) {
     GTEST_SKIP() << "the emulator needs an argv of its own, so the command cannot be given argc 0";
+  }
+  if (!s.refused.empty()) {
+    // A filter would bind the emulator's own calls, by the host's numbers, not the command's.
+    if (test::emulated()) GTEST_SKIP() << "a seccomp filter cannot refuse an emulated call";
+    if (const auto why = test::filter_unavailable(); !why.empty()) GTEST_SKIP() << why;
   }
   destination out = make_output(s.out);
   const source in = make_input(s.in);
@@ -250,7 +263,8 @@ TEST_P(command, writes_what_fits_and_exits_0_quietly) {
                                         .err = &err.write,
                                         .file_limit = s.file_limit,
                                         .blocked = s.blocked,
-                                        .pending = s.pending});
+                                        .pending = s.pending,
+                                        .refused = s.refused});
   err.write.reset();
 
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::describe(status);

@@ -3,10 +3,16 @@
 #include "run.h"
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
@@ -49,8 +55,49 @@ std::vector<char*> pointers(const std::vector<std::string>& strings) {
   return result;
 }
 
+// The architecture seccomp reports for this program's own system calls, which are the ones
+// a filter is written for: a command that runs natively is built for this same machine.
+#if defined(__x86_64__) && !defined(__ILP32__)
+constexpr unsigned own_arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned own_arch = AUDIT_ARCH_AARCH64;
+#elif defined(__riscv) && __riscv_xlen == 64
+constexpr unsigned own_arch = AUDIT_ARCH_RISCV64;
+#else
+constexpr unsigned own_arch = 0;
+#endif
+
+// A filter that answers each refused call with ENOSYS and lets every other one run, as well
+// as any call made by another architecture's convention (which the numbers do not name).
+std::vector<sock_filter> refusing(const std::vector<long>& refused) {
+  constexpr auto load = BPF_LD | BPF_W | BPF_ABS;
+  constexpr auto equal = BPF_JMP | BPF_JEQ | BPF_K;
+  constexpr auto answer = BPF_RET | BPF_K;
+  std::vector<sock_filter> program = {
+      BPF_STMT(load, offsetof(seccomp_data, arch)),
+      BPF_JUMP(equal, own_arch, 1, 0),
+      BPF_STMT(answer, SECCOMP_RET_ALLOW),
+      BPF_STMT(load, offsetof(seccomp_data, nr)),
+  };
+  for (const long nr : refused) {
+    program.push_back(BPF_JUMP(equal, static_cast<unsigned>(nr), 0, 1));
+    program.push_back(BPF_STMT(answer, SECCOMP_RET_ERRNO | ENOSYS));
+  }
+  program.push_back(BPF_STMT(answer, SECCOMP_RET_ALLOW));
+  return program;
+}
+
+// Installs the filter on this process and whatever it executes; no privilege is needed once
+// the process has promised never to gain any.
+bool install(std::vector<sock_filter>& program) {
+  const sock_fprog prog{static_cast<unsigned short>(program.size()), program.data()};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &prog) == 0;
+}
+
 // Between fork and exec only async-signal-safe calls are made.
-[[noreturn]] void become(const char* path, const launch& how, char** argv, char** envp) {
+[[noreturn]] void become(const char* path, const launch& how, char** argv, char** envp,
+                         std::vector<sock_filter>& filter) {
   const fd* streams[] = {how.in, how.out, how.err};
   // Move every stream out of the way first, so that one dup2 cannot close another.
   int moved[3];
@@ -79,18 +126,35 @@ std::vector<char*> pointers(const std::vector<std::string>& strings) {
   const rlimit limit{how.file_limit, how.file_limit};
   if (how.file_limit != RLIM_INFINITY) ::setrlimit(RLIMIT_FSIZE, &limit);
   ::alarm(5);
+  if (!how.refused.empty() && !install(filter)) ::_exit(126);
   ::execve(path, argv, envp);
   ::_exit(127);
 }
 
 }  // namespace
 
+std::string filter_unavailable() {
+  if (own_arch == 0) return "no seccomp architecture known for this machine";
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    auto allow_all = refusing({});
+    ::_exit(install(allow_all) ? 0 : 1);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "a seccomp filter is refused here";
+}
+
 int run(const char* path, const launch& how) {
   auto argv = pointers(how.argv);
   auto envp = pointers(how.envp);
+  auto filter = refusing(how.refused);
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) become(path, how, argv.data(), envp.data());
+  if (pid == 0) become(path, how, argv.data(), envp.data(), filter);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) throw std::runtime_error("waitpid failed");

@@ -58,7 +58,14 @@ struct launch {
   rlim_t file_limit = RLIM_INFINITY;
   std::vector<int> blocked = {};  // never SIGALRM, which ends a child that hangs (see run)
   std::vector<int> pending = {};  // each must be blocked too, or it would end the child at once
+  // System calls, by this machine's own numbers, that a seccomp filter installed just before
+  // execve answers with ENOSYS instead of running (see filter_unavailable).
+  std::vector<long> refused = {};
 };
+
+// Why no seccomp filter can be installed here (no seccomp in the kernel, or an architecture
+// the filter does not know), or empty when one can.
+std::string filter_unavailable();
 
 // Runs the program to its end and returns its wait status. The child starts with every
 // signal at its default action and none blocked but those the launch names, so whatever

@@ -5,6 +5,7 @@ namespace runtime {
 
 inline constexpr long nr_write = 4;
 inline constexpr long nr_rt_sigprocmask = 175;
+inline constexpr long nr_exit = 1;
 inline constexpr long nr_exit_group = 248;
 
 }  // namespace runtime

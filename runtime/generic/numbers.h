@@ -5,6 +5,7 @@ namespace runtime {
 
 inline constexpr long nr_write = 64;
 inline constexpr long nr_rt_sigprocmask = 135;
+inline constexpr long nr_exit = 93;
 inline constexpr long nr_exit_group = 94;
 
 }  // namespace runtime

@@ -5,6 +5,7 @@ namespace runtime {
 
 inline constexpr long nr_write = 6001;
 inline constexpr long nr_rt_sigprocmask = 6014;
+inline constexpr long nr_exit = 6058;
 inline constexpr long nr_exit_group = 6205;
 
 }  // namespace runtime

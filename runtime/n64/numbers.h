@@ -5,6 +5,7 @@ namespace runtime {
 
 inline constexpr long nr_write = 5001;
 inline constexpr long nr_rt_sigprocmask = 5014;
+inline constexpr long nr_exit = 5058;
 inline constexpr long nr_exit_group = 5205;
 
 }  // namespace runtime

@@ -6,6 +6,7 @@ namespace runtime {
 
 inline constexpr long nr_write = 4;
 inline constexpr long nr_rt_sigprocmask = 174;
+inline constexpr long nr_exit = 1;
 inline constexpr long nr_exit_group = 234;
 
 }  // namespace runtime

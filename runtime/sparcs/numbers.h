@@ -5,6 +5,7 @@ namespace runtime {
 
 inline constexpr long nr_write = 4;
 inline constexpr long nr_rt_sigprocmask = 103;
+inline constexpr long nr_exit = 1;
 inline constexpr long nr_exit_group = 188;
 
 }  // namespace runtime
