@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the executable's ELF headers: built for the expected machine, position-independent
 # (where the architecture has a static PIE) and static, with nothing for a loader to do, no
-# unwind tables and no compiler banner, no executable stack, no segment both writable and
-# executable, segments that load under 4, 16 and 64 KiB pages alike, and (built Release) at
-# most 16 KiB.
+# unwind tables, no initializer or finalizer that nothing would run and no compiler banner,
+# no executable stack, no segment both writable and executable, segments that load under 4,
+# 16 and 64 KiB pages alike, and (built Release) at most 16 KiB.
 # Usage: elf.sh EXECUTABLE BUILD_TYPE [ARCHITECTURE]   (Debian's name; amd64 by default)
 set -u
 exe=$1 build_type=${2:-} arch=${3:-amd64}
@@ -109,6 +109,11 @@ while read -r name _ _ _ size _; do
     .eh_frame) ((16#$size == 0)) || fail "unwind tables: .eh_frame holds $((16#$size)) bytes" ;;
     .eh_frame_hdr) fail "an index to unwind tables (.eh_frame_hdr)" ;;
     .comment) fail "a compiler's banner (.comment)" ;;
+    # A static object whose constructor or destructor is not constexpr is put in one of
+    # these, for the C library's start-up or exit to run: with no C library here, nothing
+    # would ever run it, and the object would be used unconstructed.
+    .init_array | .preinit_array | .fini_array | .ctors | .dtors | .init | .fini)
+      fail "an initializer or finalizer section ($name), which nothing would run: there is no C library" ;;
   esac
 done < <(readelf -SW "$exe" | sed -n 's/^ *\[ *[0-9]*\] //p')
 grep -q 'GNU_EH_FRAME' <<<"$segments" && fail "a segment for unwind tables (GNU_EH_FRAME)"
