@@ -13,17 +13,28 @@ namespace runtime {
 // takes and gives them.) The error is handed on negated, as every other architecture here
 // gives it, so that the write loop reads a result from -4095 to -1 as an error number the
 // same way everywhere.
+//
+// The number is put in $2 by the instruction just before `syscall`, with nothing reordered
+// between them: older kernels restart an interrupted call at the instruction before the
+// `syscall`, with $2 still holding the interrupted call's result (current ones restore $2
+// themselves). It comes from a constant, or a register the call keeps, so that running it
+// again gives the same number.
 inline long syscall(long number, long arg1 = 0, long arg2 = 0, long arg3 = 0, long arg4 = 0) {
-  register long v0 asm("$2") = number;
+  register long v0 asm("$2");
   register long a0 asm("$4") = arg1;
   register long a1 asm("$5") = arg2;
   register long a2 asm("$6") = arg3;
   register long a3 asm("$7") = arg4;
-  asm volatile("syscall"
-               : "+r"(v0), "+r"(a3), "+r"(a0), "+r"(a1), "+r"(a2)
-               :
-               : "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13", "$14", "$15", "$24", "$25",
-                 "hi", "lo", "memory");
+  asm volatile(
+      ".set push\n\t"
+      ".set noreorder\n\t"
+      "addu $2, $0, %[number]\n\t"
+      "syscall\n\t"
+      ".set pop"
+      : "=&r"(v0), "+r"(a3), "+r"(a0), "+r"(a1), "+r"(a2)
+      : [number] "ir"(number)
+      : "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13", "$14", "$15", "$24", "$25", "hi", "lo",
+        "memory");
   return a3 != 0 ? -v0 : v0;
 }
 
