@@ -8,6 +8,7 @@
 # written by g++ itself rather than left to assembler directives, alongside which the
 # assembler would write an unwind table too (see runtime/alpha/unwind.h).
 set(QUORVANE_ARCH alpha)
+set(QUORVANE_RUNTIME alpha)
 set(CMAKE_SYSTEM_PROCESSOR alpha)
 set(triple alpha-linux-gnu)
 set(emulator qemu-alpha)

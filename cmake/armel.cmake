@@ -2,6 +2,7 @@
 # armel runs on ARMv5TE with soft float; clang's default CPU for the triple is older, and
 # qemu-arm's default one runs code newer than the baseline, so both are pinned to ARMv5TE.
 set(QUORVANE_ARCH armel)
+set(QUORVANE_RUNTIME arm generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(triple arm-linux-gnueabi)
 set(emulator qemu-arm)

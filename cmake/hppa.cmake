@@ -6,6 +6,7 @@
 # file passes 64 KiB. (The g++ driver ignores -static-pie besides.) The linker is given
 # what to leave out as well (see the file).
 set(QUORVANE_ARCH hppa)
+set(QUORVANE_RUNTIME hppa)
 set(CMAKE_SYSTEM_PROCESSOR hppa)
 set(triple hppa-linux-gnu)
 set(emulator qemu-hppa)

@@ -1,5 +1,6 @@
 # Cross build for i386: Debian's g++-i686-linux-gnu, and qemu-i386 for the tests.
 set(QUORVANE_ARCH i386)
+set(QUORVANE_RUNTIME i386 generic)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(triple i686-linux-gnu)
 set(emulator qemu-i386)

@@ -2,6 +2,7 @@
 # m68k runs on the 68020 with a 68881 FPU, g++'s default; qemu-m68k's default CPU for such
 # code is a 68040, which runs instructions the 68020 lacks, so the tests run on the 68020.
 set(QUORVANE_ARCH m68k)
+set(QUORVANE_RUNTIME m68k generic)
 set(CMAKE_SYSTEM_PROCESSOR m68k)
 set(triple m68k-linux-gnu)
 set(emulator qemu-m68k)

@@ -1,6 +1,7 @@
 # Cross build for mipsn32el (n32, little-endian): Debian's g++-mips64el-linux-gnuabi64 told
 # to target n32, which also has it link as n32, and qemu-mipsn32el for the tests.
 set(QUORVANE_ARCH mipsn32el)
+set(QUORVANE_RUNTIME n32 newabi word32 mipsabi)
 set(CMAKE_SYSTEM_PROCESSOR mips64)
 set(triple mips64el-linux-gnuabi64)
 set(emulator qemu-mipsn32el)

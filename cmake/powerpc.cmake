@@ -4,6 +4,7 @@
 # memory; clang++ must be told, or the linker gives the executable the old layout and its
 # GOT is executable.
 set(QUORVANE_ARCH powerpc)
+set(QUORVANE_RUNTIME powerpc power generic)
 set(CMAKE_SYSTEM_PROCESSOR powerpc)
 set(triple powerpc-linux-gnu)
 set(emulator qemu-ppc)

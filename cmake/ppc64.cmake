@@ -2,6 +2,7 @@
 # qemu-ppc64 for the tests, on the oldest 64-bit CPU it has (the 970, of the ISA the compiler
 # writes for by default) rather than its default, which runs code far newer than that.
 set(QUORVANE_ARCH ppc64)
+set(QUORVANE_RUNTIME ppc64 power generic)
 set(CMAKE_SYSTEM_PROCESSOR ppc64)
 set(triple powerpc64-linux-gnu)
 set(emulator qemu-ppc64)

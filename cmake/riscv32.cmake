@@ -4,6 +4,7 @@
 # ABI (ilp32d): the 32-bit counterpart of Debian's riscv64 (RV64GC, lp64d), and what
 # qemu-riscv32's default CPU runs.
 set(QUORVANE_ARCH riscv32)
+set(QUORVANE_RUNTIME riscv generic)
 set(CMAKE_SYSTEM_PROCESSOR riscv32)
 set(triple riscv32-linux-gnu)
 set(emulator qemu-riscv32)

@@ -2,6 +2,7 @@
 # runs on the SH-4, little-endian with its FPU, g++'s default; qemu-sh4's default CPU is an
 # SH-4A, which runs instructions the SH-4 lacks, so the tests run on an SH-4 (the SH7750R).
 set(QUORVANE_ARCH sh4)
+set(QUORVANE_RUNTIME sh4 generic)
 set(CMAKE_SYSTEM_PROCESSOR sh4)
 set(triple sh4-linux-gnu)
 set(emulator qemu-sh4)

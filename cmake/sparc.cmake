@@ -5,6 +5,7 @@
 # links a program with the 32-bit C and C++ libraries: g++-multilib-sparc64-linux-gnu.
 # No clang build, for the reason cmake/sparc64.cmake gives.
 set(QUORVANE_ARCH sparc)
+set(QUORVANE_RUNTIME sparc sparcs)
 set(CMAKE_SYSTEM_PROCESSOR sparc)
 set(triple sparc64-linux-gnu)
 set(emulator qemu-sparc32plus)

@@ -1,7 +1,12 @@
-// What runs around main: the process's start-up before it and its exit after it.
+// What runs around main: the process's start-up before it and its exit after it, entered once
+// from the architecture's entry stub (start.S).
 
-// From the architecture's folder, which the build puts on the quoted include path.
+// From the architecture's folders, which the build puts on the quoted include path.
 #include "syscall.h"
+
+// The command's main, by its symbol: to this freestanding file main would be an ordinary
+// function, with a mangled name.
+int command_main() asm("main");
 
 namespace {
 
@@ -17,9 +22,7 @@ constexpr unsigned long bit(unsigned long s, unsigned long i) {
   return s - 1 >= first && s - 1 - first < word_bits ? 1ul << (s - 1 - first) : 0;
 }
 
-}  // namespace
-
-extern "C" void runtime_start() {
+void start() {
   // A write to a pipe or socket with no reader raises SIGPIPE, and one past the file-size
   // limit raises SIGXFSZ; either would kill the process. Blocked, they stay pending and
   // the write comes back with its error instead. They are added to what the caller
@@ -34,10 +37,19 @@ extern "C" void runtime_start() {
                    reinterpret_cast<long>(write_signals), 0, sizeof write_signals);
 }
 
-extern "C" [[noreturn]] void runtime_exit(int status) {
+[[noreturn]] void finish(int status) {
   // exit_group can come back: a seccomp filter or a tracer may answer it with an error.
   // The process then has only this thread, so ending the thread ends it with the same
   // status; should that be refused too, it is asked again rather than run on past here.
   runtime::syscall(runtime::nr_exit_group, status);
   for (;;) runtime::syscall(runtime::nr_exit, status);
+}
+
+}  // namespace
+
+// The stub has set up only what C++ cannot: the outermost frame, the stack's alignment, the
+// global or TOC pointer, and whatever relocation must come before any code reads an address.
+extern "C" [[noreturn]] void runtime_entry() {
+  start();
+  finish(command_main());
 }

@@ -1,13 +1,13 @@
-/* Process entry on alpha: the kernel jumps here, and only assembly may call main. */
+/* Process entry on alpha: what C++ cannot do before runtime_entry (start.cpp) runs. */
 
 /* The kernel enters with $sp at argc and sets no global pointer. Code reaches its data
    relative to $gp, so $gp is set first, from this code's own address (found with a branch
    that only sets the register) plus the link-time distance to the GP (ldgp's gpdisp pair):
    nothing is relocated and no register the kernel sets is trusted. One GP serves the whole
-   program, so each call enters its function past the function's own GP setup (!samegp)
-   and needs no procedure value in $27. The ABI wants $sp 16-byte aligned at a call. No
-   .ent or .frame here: from those the assembler would write an unwind table. Nothing here
-   reads argc, argv or the environment. */
+   program, so the call enters runtime_entry past its own GP setup (!samegp) and needs no
+   procedure value in $27. The ABI wants $sp 16-byte aligned at a call. No .ent or .frame
+   here: from those the assembler would write an unwind table. Nothing here reads argc,
+   argv or the environment. */
         .text
         .globl  _start
         .type   _start, @function
@@ -16,10 +16,7 @@ _start:
 1:      ldgp    $gp, 0($gp)
         bic     $sp, 15, $sp
         mov     0, $fp                  /* outermost frame, for debuggers */
-        bsr     $26, runtime_start      !samegp
-        bsr     $26, main               !samegp
-        mov     $0, $16                 /* main's status */
-        bsr     $26, runtime_exit       !samegp
+        bsr     $26, runtime_entry      !samegp
         .size   _start, . - _start
 
         .section .note.GNU-stack, "", @progbits

@@ -1,4 +1,5 @@
-/* Process entry on 32-bit PA-RISC: the kernel jumps here, and only assembly may call main. */
+/* Process entry on 32-bit PA-RISC: what C++ cannot do before runtime_entry (start.cpp)
+   runs. */
 
 /* The stack grows upward. The kernel enters with sp (r30) above what it placed for the
    process, and a callee writes below the sp it is called with: its caller's frame marker
@@ -7,10 +8,10 @@
    the smallest, with sp rounded up to the 64-byte alignment it wants at a call, and its
    previous-sp word 0 to end the chain of frames for debuggers. dp (r27) is set to the
    global data the linker placed, as the ABI has it at every call: the executable is
-   position-dependent (see cmake/hppa.cmake), so its address is a constant. Each bl sets
-   the return address in rp (r2) and runs the instruction after it first. No .PROC or
-   .CALLINFO here: from those the assembler would write an unwind entry. Nothing here reads
-   argc, argv or the environment. */
+   position-dependent (see cmake/hppa.cmake), so its address is a constant. The bl sets the
+   return address in rp (r2) and runs the instruction after it first. No .PROC or .CALLINFO
+   here: from those the assembler would write an unwind entry. Nothing here reads argc,
+   argv or the environment. */
         .text
         .align  4
         .globl  _start
@@ -22,12 +23,8 @@ _start:
         copy    %r0, %r3                /* outermost frame, for debuggers */
         ldil    L%$global$, %r27
         ldo     R%$global$(%r27), %r27
-        bl      runtime_start, %r2
+        bl      runtime_entry, %r2
         nop
-        bl      main, %r2
-        nop
-        bl      runtime_exit, %r2
-        copy    %r28, %r26              /* main's status, set in the branch's delay slot */
         .size   _start, . - _start
 
         .section .note.GNU-stack, "", @progbits

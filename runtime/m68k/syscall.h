@@ -1,10 +1,10 @@
 // The one place where this program crosses into the kernel on m68k.
 #pragma once
 
-// The kernel's header gives m68k an NSIG of 32: the old sigprocmask's one-word set. Its
-// rt_sigprocmask takes the generic 64-signal set.
-#include "../generic/signals.h"
 #include "numbers.h"
+// The generic one: the kernel's header gives m68k an NSIG of 32, the old sigprocmask's
+// one-word set, but its rt_sigprocmask takes the generic 64-signal set.
+#include "signals.h"
 
 namespace runtime {
 

@@ -1,18 +1,24 @@
-/* Process entry on MIPS, o32, n32 and n64 alike: the kernel jumps here, and only assembly may call main. */
+/* Process entry on MIPS, o32, n32 and n64 alike: what C++ cannot do before runtime_entry
+   (start.cpp) runs. */
 
-/* The ABI's start.S includes this after defining `word` (the size in bytes of its GOT
-   entries and dynamic section fields), `args_area` (what a caller leaves below a callee's
-   frame) and, as macros, what its words and its global pointer are reached by: lword and
-   sword, addw, subw and addiw, words (a count of words in bytes), gp_at and got_address.
-   word32.S and word64.S here give the words, newabi.S n32's and n64's global pointer.
+/* From the ABI's folders: words.S gives `word` (the size in bytes of its GOT entries and
+   dynamic section fields) and, as macros, what its words are reached by: lword and sword,
+   addw, subw and addiw, and words (a count of words in bytes); gp.S gives `args_area` (what
+   a caller leaves below a callee's frame) and, as macros, gp_at and got_address, the way to
+   its global pointer and GOT.
 
    Position-independent MIPS code reaches its data and functions through the GOT, and a
    loader moves every address in it by the load offset without any relocation record that
    names the entries. No loader runs for this program, so the stub does that itself before
    anything reads the GOT: the local entries, then the global ones that hold an address.
-   The kernel enters with $sp at argc and sets neither $gp nor $t9; every call is made
-   through $t9, as PIC code expects, with $gp for this executable. Nothing here reads argc,
-   argv or the environment. */
+   This stays in assembly: compiled code reaches even the functions it calls through the
+   GOT, and takes the GOT for a constant, so a compiler is free to read an entry anywhere
+   in a function, before a loop in it that fixes the entry as well as after. The kernel
+   enters with $sp at argc and sets neither $gp nor $t9; the call is made through $t9, as
+   PIC code expects, with $gp for this executable. Nothing here reads argc, argv or the
+   environment. */
+#include "words.S"
+#include "gp.S"
 
 /* The dynamic section's entries read here. */
         .equ    dt_pltgot, 3                    /* the GOT's address */
@@ -92,21 +98,12 @@ __start:
 52:     addiw   $t9, $t9, word
 5:      bltu    $t9, $v1, 51b
 
-        /* o32 lets a callee change $gp, so each call is followed by this one's again; the
-           stack is 16-byte aligned, less the argument save area o32 gives each callee. */
-6:      move    $s0, $gp
-        li      $v0, -16
+        /* The stack is 16-byte aligned, less the argument save area o32 gives a callee. */
+6:      li      $v0, -16
         and     $sp, $sp, $v0
         addiw   $sp, $sp, -args_area
         move    $fp, $zero              /* outermost frame, for debuggers */
-        lword   $t9, %call16(runtime_start)($gp)
-        jalr    $t9
-        move    $gp, $s0
-        lword   $t9, %call16(main)($gp)
-        jalr    $t9
-        move    $gp, $s0
-        move    $a0, $v0                /* main's status */
-        lword   $t9, %call16(runtime_exit)($gp)
+        lword   $t9, %call16(runtime_entry)($gp)
         jalr    $t9
         .size   __start, . - __start
 

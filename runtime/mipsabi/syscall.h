@@ -1,6 +1,7 @@
 // The one place where this program crosses into the kernel on MIPS, o32, n32 and n64 alike.
 #pragma once
 
+#include "numbers.h"  // the ABI's own (o32/, n32/ or n64/)
 #include "signals.h"
 
 namespace runtime {

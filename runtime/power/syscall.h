@@ -2,8 +2,8 @@
 // (powerpc, ppc64, ppc64el).
 #pragma once
 
-#include "../generic/signals.h"
 #include "numbers.h"
+#include "signals.h"
 
 namespace runtime {
 

@@ -1,4 +1,4 @@
-/* Process entry on 32-bit PowerPC: the kernel jumps here, and only assembly may call main. */
+/* Process entry on 32-bit PowerPC: what C++ cannot do before runtime_entry (start.cpp) runs. */
 
 /* 32-bit words, for the relocation of relocate.S. */
         .equ    word, 4
@@ -14,14 +14,14 @@
         .macro  cmplword a, b
         cmplw   \a, \b
         .endm
-#include "../power/relocate.S"
+#include "relocate.S"
 
 /* The kernel enters with r1 at argc and sets no other register this code reads. The load
    offset is where the dynamic section is, found from this code's own address (by a branch
    that only sets the link register) plus the link-time distance to it, less where the GOT's
    first word, as linked, says it is. Then the ABI wants r1 16-byte aligned at a call, with a
    frame of at least 8 bytes under it whose back chain (0 here) ends the chain of frames for
-   debuggers; callees save their return address in its second word. Each function that
+   debuggers; the callee saves its return address in its second word. Each function that
    reads the GOT sets its own pointer to it. Nothing here reads argc, argv or the
    environment. */
         .text
@@ -39,9 +39,7 @@ _start:
         clrrwi  1, 1, 4
         li      0, 0
         stwu    0, -16(1)
-        bl      runtime_start
-        bl      main
-        bl      runtime_exit            /* main's status is already in r3 */
+        bl      runtime_entry
         .size   _start, . - _start
 
         .section .note.GNU-stack, "", @progbits

@@ -1,4 +1,4 @@
-/* Process entry on ppc64 (ELFv1): the kernel jumps here, and only assembly may call main. */
+/* Process entry on ppc64 (ELFv1): what C++ cannot do before runtime_entry (start.cpp) runs. */
 
 /* 64-bit words, for the relocation of relocate.S. */
         .equ    word, 8
@@ -14,7 +14,7 @@
         .macro  cmplword a, b
         cmpld   \a, \b
         .endm
-#include "../power/relocate.S"
+#include "relocate.S"
 
 /* Under ELFv1 a function's symbol names its descriptor, in .opd: its code's address, its
    TOC pointer and an environment pointer. The entry point is _start's descriptor, which the
@@ -24,8 +24,8 @@
    is r2 less the TOC pointer as linked, which the GOT's first word, 32 KiB below it, holds.
    The ABI wants r1 16-byte aligned with a frame of at least 112 bytes under it (its header
    and the parameter save area every callee may use), whose back chain (0 here) ends the
-   chain of frames for debuggers; callees save their return address in it. Each bl may be
-   followed by a TOC restore, so each has its nop. Nothing here reads argc, argv or the
+   chain of frames for debuggers; the callee saves its return address in it. The bl may be
+   followed by a TOC restore, so it has its nop. Nothing here reads argc, argv or the
    environment. */
         .section .opd, "aw"
         .align  3
@@ -47,11 +47,7 @@ _start:
         clrrdi  1, 1, 4
         li      0, 0
         stdu    0, -112(1)
-        bl      runtime_start
-        nop
-        bl      main
-        nop
-        bl      runtime_exit            /* main's status is already in r3 */
+        bl      runtime_entry
         nop
         .size   _start, . - .L_start
 

@@ -1,8 +1,8 @@
 // The one place where this program crosses into the kernel on RISC-V (riscv32, riscv64).
 #pragma once
 
-#include "../generic/numbers.h"
-#include "../generic/signals.h"
+#include "numbers.h"
+#include "signals.h"
 
 namespace runtime {
 

@@ -1,8 +1,8 @@
 // The one place where this program crosses into the kernel on s390x.
 #pragma once
 
-#include "../generic/signals.h"
 #include "numbers.h"
+#include "signals.h"
 
 namespace runtime {
 

@@ -1,8 +1,8 @@
 // The one place where this program crosses into the kernel on SuperH (SH-4).
 #pragma once
 
-#include "../generic/signals.h"
 #include "numbers.h"
+#include "signals.h"
 
 namespace runtime {
 

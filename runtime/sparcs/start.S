@@ -1,6 +1,7 @@
-/* Process entry on SPARC, both ABIs: the kernel jumps here, and only assembly may call main. */
+/* Process entry on SPARC, both ABIs: what C++ cannot do before runtime_entry (start.cpp)
+   runs. */
 
-/* The ABI's start.S includes this after defining `frame`: the least frame a function may be
+/* frame.S, from the ABI's own folder, defines `frame`: the least frame a function may be
    called with, a multiple of the stack's alignment.
 
    Each function's register window is saved, when the hardware needs it for a deeper call,
@@ -8,9 +9,11 @@
    by that much); a callee may also keep its register arguments in its caller's frame above
    them. The kernel enters with %sp aligned as the ABI has it at a call and a save area
    above it, then argc: no room for the arguments, so the stub lowers %sp by a whole least
-   frame of its own before any call. %fp and %i7 are cleared so that a debugger finds no
-   frame and no return address beyond this one. Each call's delay slot is a nop. Nothing
+   frame of its own before the call. %fp and %i7 are cleared so that a debugger finds no
+   frame and no return address beyond this one. The call's delay slot is a nop. Nothing
    here reads argc, argv or the environment. */
+#include "frame.S"
+
         .text
         .globl  _start
         .type   _start, #function
@@ -18,11 +21,7 @@ _start:
         mov     %g0, %fp
         mov     %g0, %i7
         add     %sp, -frame, %sp
-        call    runtime_start
-        nop
-        call    main
-        nop
-        call    runtime_exit            /* main's status is already in %o0 */
+        call    runtime_entry
         nop
         .size   _start, . - _start
 

@@ -3,7 +3,7 @@
 /* No argument save area. $gp for the code at a label, whose address is in $ra, is that
    label's distance from it, added in the ABI's word size (.cpsetup's way, from $ra); the
    GOT entry of a symbol is reached by its displacement from $gp. Comes after the ABI's
-   word macros, which it uses. */
+   words (words.S), which it uses. */
         .equ    args_area, 0
         .macro  gp_at here
         lui     $gp, %hi(%neg(%gp_rel(\here)))

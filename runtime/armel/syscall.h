@@ -1,4 +1,0 @@
-// The system calls on armel: those of 32-bit arm, whatever the float ABI.
-#pragma once
-
-#include "../arm/syscall.h"

@@ -1,2 +1,0 @@
-/* Process entry on mips: that of MIPS o32, whatever the byte order. */
-#include "../o32/start.S"

@@ -1,4 +1,0 @@
-// The system calls on mips64el: those of MIPS n64, whatever the byte order.
-#pragma once
-
-#include "../n64/syscall.h"

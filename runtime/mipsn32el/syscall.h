@@ -1,4 +1,0 @@
-// The system calls on mipsn32el: those of MIPS n32, whatever the byte order.
-#pragma once
-
-#include "../n32/syscall.h"

@@ -1,5 +1,0 @@
-// The system calls on MIPS n64: its numbers, and the MIPS instruction and convention.
-#pragma once
-
-#include "../mipsabi/syscall.h"
-#include "numbers.h"

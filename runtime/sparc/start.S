@@ -1,8 +1,0 @@
-/* Process entry on sparc: the 32-bit ABI's least frame, for the SPARC entry stub. */
-
-/* A register window's save area of 16 words, the word for a hidden struct-return address,
-   and 6 more for a callee's register arguments: 92 bytes, rounded up to the 8 the stack is
-   aligned to. */
-        .equ    frame, 96
-
-#include "../sparcs/start.S"

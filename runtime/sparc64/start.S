@@ -1,7 +1,0 @@
-/* Process entry on sparc64: the 64-bit ABI's least frame, for the SPARC entry stub. */
-
-/* A register window's save area of 16 doublewords, and 6 more for a callee's register
-   arguments: 176 bytes, a multiple of the 16 the stack is aligned to. */
-        .equ    frame, 176
-
-#include "../sparcs/start.S"
