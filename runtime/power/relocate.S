@@ -5,7 +5,10 @@
    leaves a relative relocation for each: a word at load offset + r_offset that must hold
    load offset + r_addend. No loader runs for this program, so the entry stub applies them
    itself before anything reads those tables. They are the only relocations the linker gives
-   an executable with nothing to look up (elf.sh checks), so their type is not read.
+   an executable with nothing to look up (elf.sh checks), so their type is not read. This
+   stays in assembly, before any compiled code: compiled code reads its addresses from these
+   same tables, and a compiler, taking them for constants, may read an entry anywhere in a
+   function, before a loop in it that fixes the entry as well as after.
 
    The architecture's start.S defines, before including this: `word` (its word size in
    bytes) and, as macros, lword (load a word), swordx (store a word, indexed), cmpwordi and
