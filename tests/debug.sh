@@ -3,6 +3,10 @@
 # with nothing to say, and gdb, started far from the sources, stops at main and lists them.
 # Usage: debug.sh EXECUTABLE
 set -u
+# The tools' output is read in C's words, whatever the caller's language (gettext would
+# take LANGUAGE's over any locale but C's).
+export LC_ALL=C
+unset LANGUAGE
 exe=$(realpath "$1")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

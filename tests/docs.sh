@@ -48,10 +48,7 @@ done <"$source/$page"
     grep -qF -- "$command" "$source/.ci/run" || { echo "FAIL: $page: CI runs no $command"; exit 1; }
   done || failures=$((failures + 1))
 mkdir "$work/src"
-if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git -C "$source" ls-files --cached --others --exclude-standard -z | tar -C "$source" --null -T - -cf -
-else
-  tar -C "$source" --exclude='./build*' -cf - .
-fi | tar -xf - -C "$work/src"
+bash "$(dirname "$0")/files.sh" "$source" | tar -C "$source" --verbatim-files-from -T - -cf - |
+  tar -xf - -C "$work/src"
 (cd "$work/src" && bash "$script") || { echo "FAIL: a command $page shows failed"; failures=$((failures + 1)); }
 [ "$failures" -eq 0 ] && echo "every command $page shows ran"

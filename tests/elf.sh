@@ -6,6 +6,10 @@
 # 16 and 64 KiB pages alike, and (built Release) at most 16 KiB.
 # Usage: elf.sh EXECUTABLE BUILD_TYPE [ARCHITECTURE]   (Debian's name; amd64 by default)
 set -u
+# The tools' output is read in C's words, whatever the caller's language (gettext would
+# take LANGUAGE's over any locale but C's).
+export LC_ALL=C
+unset LANGUAGE
 exe=$1 build_type=${2:-} arch=${3:-amd64}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

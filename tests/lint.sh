@@ -5,23 +5,16 @@
 # Usage: lint.sh format|shell SOURCE  or  lint.sh tidy SOURCE BUILD COMPILER_ID
 set -u
 kind=$1 source=$2
+# The project's own files, never a build's, wherever the build folder is (see files.sh).
+listed=$(bash "$(dirname "$0")/files.sh" "$source") || { echo "FAIL: cannot list the project's files in $source"; exit 1; }
 cd "$source" || exit 1
-# The project's files: those git tracks or, in an unpacked source tarball, all but builds.
-files() {
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files --cached --others --exclude-standard
-  else
-    find . -path ./.git -prune -o -path './build*' -prune -o -path '*/node_modules' -prune -o \
-      -type f -printf '%P\n' | LC_ALL=C sort
-  fi
-}
 need() {
   command -v "$1" >/dev/null || { echo "no $1 here (apt-get install -y $2): not checked"; exit 77; }
 }
 case $kind in
   format)
     need clang-format clang-format
-    mapfile -t sources < <(files | grep -E '\.(cpp|h)$')
+    mapfile -t sources < <(grep -E '\.(cpp|h)$' <<<"$listed")
     clang-format --dry-run --Werror "${sources[@]}" || exit 1
     echo "${#sources[@]} C++ files formatted as .clang-format says"
     ;;
@@ -32,7 +25,7 @@ case $kind in
       if [[ $file == *.sh ]] || [[ $(head -n 1 -- "$file") =~ ^\#!.*(/|env\ )(ba)?sh$ ]]; then
         scripts+=("$file")
       fi
-    done < <(files)
+    done <<<"$listed"
     shellcheck -x "${scripts[@]}" || exit 1
     echo "shellcheck has nothing to say of ${scripts[*]}"
     ;;

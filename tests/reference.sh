@@ -3,6 +3,10 @@
 # its debug information: stripped, the same sections and the same size.
 # Usage: reference.sh STRIP READELF EXECUTABLE REFERENCE
 set -u
+# The tools' output is read in C's words, whatever the caller's language (gettext would
+# take LANGUAGE's over any locale but C's).
+export LC_ALL=C
+unset LANGUAGE
 strip=$1 readelf=$2 executable=$3 reference=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
