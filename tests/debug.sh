@@ -26,10 +26,23 @@ fi
 
 if command -v gdb >/dev/null; then
   checked=1
-  # From /, where no relative path to the sources can resolve by chance.
+  # From /, where no relative path to the sources can resolve by chance. Where gdb stops is
+  # main's first statement, which in an optimised build (RelWithDebInfo) may be a line of what
+  # was inlined into it: g++ puts the write loop's first instruction at main's own address,
+  # and gdb reports the innermost line there, io.h's. So the listing is checked against the
+  # file and line gdb says it stopped at, whichever they are: it must show that line as the
+  # file holds it.
   listing=$(cd / && timeout 25 gdb -batch -nx -ex 'break main' -ex run -ex list "$exe" 2>&1 </dev/null)
-  grep -q '^Breakpoint 1, main ()' <<<"$listing" || fail "gdb did not stop at main: $listing"
-  grep -Eq '^[0-9]+[[:space:]]+int main\(\) \{' <<<"$listing" || fail "gdb did not list main's source: $listing"
+  stop=$(sed -n 's/^Breakpoint 1, main () at \(.*\):\([0-9][0-9]*\)$/\2 \1/p' <<<"$listing")
+  if [ -z "$stop" ]; then
+    fail "gdb did not stop at main in a source file: $listing"
+  else
+    read -r number file <<<"$stop"
+    text=$(sed -n "${number}p" "$file" 2>/dev/null)
+    if [ -z "$text" ] || ! grep -qxF "$number	$text" <<<"$listing"; then
+      fail "gdb did not list line $number of $file, where it stopped: $listing"
+    fi
+  fi
 fi
 
 if [ "$checked" -eq 0 ]; then
