@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The README's test command as distributions run it: from the source tarball and from a
+# fresh clone, in the build folders their tools choose, inside the tree or beside it, with
+# each compiler over every build type, all under another language. Each compiler meets each
+# build type once and each folder once (the table below), so ten builds cover both.
+# Usage: source.sh   (from a clone: it makes the source tarball of its HEAD)
+# shellcheck source-path=SCRIPTDIR source=report.sh
+. "$(dirname "$0")/report.sh"
+set -o pipefail
+[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
+top=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# TREE FOLDER COMPILER BUILD_TYPE: debhelper's folder, Fedora's %cmake's, one beside the tree.
+cases=(
+  "tarball obj-x86_64-linux-gnu g++ None"
+  "tarball redhat-linux-build g++ RelWithDebInfo"
+  "tarball ../out g++ Release"
+  "clone obj-x86_64-linux-gnu g++ Debug"
+  "clone ../out g++ MinSizeRel"
+  "tarball obj-x86_64-linux-gnu clang++ RelWithDebInfo"
+  "tarball redhat-linux-build clang++ None"
+  "tarball ../out clang++ Debug"
+  "clone obj-x86_64-linux-gnu clang++ MinSizeRel"
+  "clone ../out clang++ Release"
+)
+# French messages from every tool that has them: LANGUAGE, which gettext honours under any
+# locale but C, and a French locale where one is installed (locales-all).
+language=(LANGUAGE=fr LC_ALL=C.UTF-8)
+if locale -a 2>/dev/null | grep -qx 'fr_FR\.utf8'; then
+  language=(LANGUAGE=fr LC_ALL=fr_FR.UTF-8)
+fi
+echo "under ${language[*]}"
+
+tarball=$("$top/package/source" "$work") || { echo "no source tarball" >&2; exit 1; }
+# tree N KIND: a tree of its own for case N, its top printed: the tarball unpacked, or a
+# clone of HEAD; either one level down, so that ../out is still the case's own.
+tree() {
+  mkdir -p "$work/$1"
+  if [ "$2" = tarball ]; then
+    tar -xzf "$tarball" -C "$work/$1" && echo "$work/$1/$(basename "$tarball" .tar.gz)"
+  else
+    git clone -q "$top" "$work/$1/quorvane" && echo "$work/$1/quorvane"
+  fi
+}
+# run N: case N, into N.log; the test command is the README's, the compiler and build type
+# given as a packager gives them.
+run() {
+  local kind folder compiler type dir
+  read -r kind folder compiler type <<<"${cases[$1]}"
+  dir=$(tree "$1" "$kind") || return 1
+  (
+    cd "$dir" && export "${language[@]}" CXX="$compiler" &&
+      cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type" && cmake --build "$folder" &&
+      ctest --test-dir "$folder" --output-on-failure
+  ) >"$work/$1.log" 2>&1
+}
+# The cases side by side, each build and its tests two cores wide.
+jobs=$(($(nproc) / 2))
+((jobs >= 1)) || jobs=1
+export CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=2
+running=0
+for i in "${!cases[@]}"; do
+  (
+    SECONDS=0 status=0
+    run "$i" || status=$?
+    echo "$status $SECONDS" >"$work/$i.status"
+  ) &
+  running=$((running + 1))
+  if ((running >= jobs)); then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+for i in "${!cases[@]}"; do
+  read -r status seconds <"$work/$i.status"
+  summary=$(grep -E 'tests passed|tests failed' "$work/$i.log" || echo "no tests ran")
+  if [ "$status" -eq 0 ]; then
+    echo "${cases[$i]}: ${seconds}s, $summary"
+  else
+    cat "$work/$i.log"
+    fail "${cases[$i]}: ${seconds}s, $summary"
+  fi
+done
+finish "${#cases[@]} builds of the source tarball and a clone, as distributions make them: every test passed or was skipped with its reason"
