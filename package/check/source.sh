@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The README's test command as distributions run it: from the source tarball and from a
 # fresh clone, in the build folders their tools choose, inside the tree or beside it, with
-# each compiler over every build type, all under another language. Each compiler meets each
-# build type once and each folder once (the table below), so ten builds cover both.
+# each compiler over every build type, all under another language and a umask that lets the
+# group write. Each compiler meets each build type once and each folder once (the table
+# below), so ten builds cover both.
 # Usage: source.sh   (from a clone: it makes the source tarball of its HEAD)
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "$0")/report.sh"
@@ -31,7 +32,7 @@ language=(LANGUAGE=fr LC_ALL=C.UTF-8)
 if locale -a 2>/dev/null | grep -qx 'fr_FR\.utf8'; then
   language=(LANGUAGE=fr LC_ALL=fr_FR.UTF-8)
 fi
-echo "under ${language[*]}"
+echo "under ${language[*]}, umask 002"
 
 tarball=$("$top/package/source" "$work") || { echo "no source tarball" >&2; exit 1; }
 # tree N KIND: a tree of its own for case N, its top printed: the tarball unpacked, or a
@@ -51,6 +52,7 @@ run() {
   read -r kind folder compiler type <<<"${cases[$1]}"
   dir=$(tree "$1" "$kind") || return 1
   (
+    umask 002
     cd "$dir" && export "${language[@]}" CXX="$compiler" &&
       cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type" && cmake --build "$folder" &&
       ctest --test-dir "$folder" --output-on-failure
