@@ -7,7 +7,7 @@
 # Usage: source.sh   (from a clone: it makes the source tarball of its HEAD)
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "$0")/report.sh"
-set -o pipefail
+set -euo pipefail
 [ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
