@@ -46,7 +46,9 @@ tree() {
   fi
 }
 # run N: case N, into N.log; the test command is the README's, the compiler and build type
-# given as a packager gives them.
+# given as a packager gives them. Less clang-tidy, half of a clang++ build's time: it reads
+# the compile commands, not the tree, so no folder can mislead it, and CI runs it in the
+# clang++ presets (Debug and Release) and the Fedora-style build (RelWithDebInfo).
 run() {
   local kind folder compiler type dir
   read -r kind folder compiler type <<<"${cases[$1]}"
@@ -55,7 +57,7 @@ run() {
     umask 002
     cd "$dir" && export "${language[@]}" CXX="$compiler" &&
       cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type" && cmake --build "$folder" &&
-      ctest --test-dir "$folder" --output-on-failure
+      ctest --test-dir "$folder" --output-on-failure -E '^lint\.tidy$'
   ) >"$work/$1.log" 2>&1
 }
 # The cases side by side, each build and its tests two cores wide.
