@@ -1,0 +1,64 @@
+# What the distributions' builds share, beside every package check's (../check/common.sh):
+# the source tarball made from the clone, a scratch folder under the build, and the throwaway
+# unprivileged user sbuild and makepkg insist on. Sourced, with the facts file as $1.
+# shellcheck shell=bash disable=SC2034
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../check/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../check/common.sh" "$1"
+# Where the executable was made is another matter than where the packages are: these build
+# for this machine, from source, with its own compiler.
+native() { [ "${#emulator[@]}" -eq 0 ]; }
+# The source tarball of the commit checked out, as package/source makes it: it needs a clone
+# (git archive), and an unpacked tarball holds no tarball of itself to build from.
+tarball() {
+  need git gzip
+  git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
+    skip "$source is not a git clone: the source tarball is git archive's (package/source)"
+  orig=$("$source/package/source" "$work")
+  echo "the source tarball, from the commit checked out (uncommitted changes are not in it): $orig"
+}
+# A scratch folder under the build, made empty: $work.
+scratch_distro() {
+  work=$build/package/distro/$1
+  rm -rf "$work"
+  mkdir -p "$work"
+}
+# throwaway: a user of the test's own in $user, with a home, removed with it on exit, and a
+# folder it owns in $dir: $work where that user can reach it, else one under /tmp (the build
+# may be under a folder only root enters, or under a path with a space, which these tools
+# do not take); the caller copies results from there.
+throwaway() {
+  need useradd userdel runuser
+  [ "$(id -u)" -eq 0 ] || skip "creating a throwaway user needs root"
+  user=qv$$
+  useradd --create-home --shell /bin/bash --comment "quorvane test $$" "$user" ||
+    skip "useradd cannot create a user here"
+  cleanups+=("userdel --force --remove $user 2>/dev/null || true")
+  chown -R "$user:" "$work"
+  if [[ $work != *' '* ]] && runuser -u "$user" -- test -w "$work"; then
+    dir=$work
+  else
+    dir=$(mktemp -d)
+    cleanups+=("rm -rf '$dir'")
+    chown "$user:" "$dir"
+  fi
+}
+as_user() { runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"; }
+cleanups=()
+cleanup() {
+  local step
+  for step in "${cleanups[@]}"; do
+    eval "$step"
+  done
+  # What the user left owned by it goes back to root, whose build this is.
+  [ -z "${work:-}" ] || [ ! -d "$work" ] || chown -R 0:0 "$work"
+}
+trap cleanup EXIT
+# timed NAME COMMAND...: runs the command, saying how long it took.
+timed() {
+  local start=$SECONDS name=$1 status=0
+  shift
+  "$@" || status=$?
+  echo "$name: $((SECONDS - start)) s, status $status"
+  return "$status"
+}

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The Debian source package, built as Debian's archive builds it: debian/ beside the release's
+# source tarball (unchanged, as the .orig.tar.gz), sbuild in a clean Debian 12 root made by
+# mmdebstrap, as an unprivileged user in its own user namespace, the suite run there. lintian
+# silent, pedantic and experimental tags included, but for the overrides debian/ gives with
+# their reasons; the .deb installs and its executable writes the line; and, against a g++
+# release build of this machine's architecture, its executable differs only in what Debian's
+# -g must change (the build ID) and in the link to its debug file that dh_strip adds.
+# Usage: debian.sh FACTS COMPILER_ID   (BUILD/package/facts, the build's compiler)
+# shellcheck source-path=SCRIPTDIR source=common.sh
+. "$(dirname "$0")/common.sh" "$1"
+compiler=$2
+need sbuild mmdebstrap dpkg-source dpkg-deb lintian newuidmap curl objcopy readelf
+mirror=http://deb.debian.org/debian suite=bookworm
+host_arch=$(dpkg --print-architecture)
+if [ ! -e /proc/self/ns/user ] || [ "$(cat /proc/sys/user/max_user_namespaces)" -eq 0 ] ||
+  [ "$(cat /proc/sys/kernel/unprivileged_userns_clone 2>/dev/null || echo 1)" != 1 ]; then
+  skip "no unprivileged user namespaces here: sbuild's and mmdebstrap's unshare mode needs them"
+fi
+timeout 20 curl -fsSI "$mirror/dists/$suite/InRelease" >/dev/null ||
+  skip "Debian's mirror $mirror is out of reach: mmdebstrap and sbuild fetch from it"
+scratch_distro debian
+throwaway
+{ grep -q "^$user:" /etc/subuid && grep -q "^$user:" /etc/subgid; } ||
+  skip "useradd gave $user no subordinate ids (SUB_UID_MIN in /etc/login.defs): unshare mode needs them"
+tarball
+
+# The clean root, made once and kept beside the build for the day: sbuild unpacks a fresh
+# copy of it for every build and updates its package lists first.
+cache=$build/package/distro/root
+root=$cache/$suite-$host_arch.tar
+if [ -n "$(find "$root" -mmin -1440 2>/dev/null)" ]; then
+  echo "the clean root, from earlier today: $root"
+else
+  mkdir -p "$cache"
+  rm -f "$root"
+  timed "mmdebstrap --mode=unshare --variant=buildd $suite" \
+    as_user timeout 600 mmdebstrap --quiet --mode=unshare --variant=buildd "$suite" "$dir/root.tar" "$mirror" ||
+    { fail "mmdebstrap made no root"; finish; }
+  mv "$dir/root.tar" "$root"
+  chown 0:0 "$root"
+  chmod 0644 "$root"
+fi
+
+# The source package: the tarball as it is, and debian/ as the clone has it (git archive
+# leaves debian/ out of the tarball, on purpose).
+orig=$dir/quorvane_$version.orig.tar.gz
+cp "$work/quorvane-$version.tar.gz" "$orig"
+tree=$dir/quorvane-$version
+tar -xzf "$orig" -C "$dir"
+[ ! -e "$tree/debian" ] || fail "the source tarball holds debian/: it must be left out (export-ignore)"
+git -C "$source" ls-files -z debian | tar -C "$source" --null -T - -cf - | tar -xf - -C "$tree"
+chown -R "$user:" "$dir"
+revision=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
+(cd "$dir" && as_user dpkg-source --build "quorvane-$version") >"$work/source.log" 2>&1 ||
+  { cat "$work/source.log"; fail "dpkg-source cannot build the source package"; finish; }
+dsc=$dir/quorvane_$revision.dsc
+cmp "$orig" "$work/quorvane-$version.tar.gz" || fail "the .orig.tar.gz is not the release's tarball"
+
+# The changes name the changelog's distribution; the root is this machine's Debian 12.
+# sbuild's own lintian is not asked: the test runs it below over all three files.
+timed sbuild as_user timeout 1500 sbuild --chroot-mode=unshare --chroot="$root" --dist=unstable \
+  --arch="$host_arch" --source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
+  --no-apt-upgrade --no-apt-distupgrade --build-dir="$dir" --nolog "$dsc" >"$work/sbuild.log" 2>&1 ||
+  { tail -n 80 "$work/sbuild.log"; fail "sbuild failed (the whole log: $work/sbuild.log)"; finish; }
+grep -E '^(dpkg-buildpackage|[0-9]+% tests passed|Status:)' "$work/sbuild.log" || true
+# The suite ran inside, nothing failing: dh_auto_test stops the build otherwise, but a
+# nocheck that crept in would skip it silently.
+grep -qE '^100% tests passed, 0 tests failed out of [1-9]' "$work/sbuild.log" ||
+  fail "the suite did not run in the package build (see $work/sbuild.log)"
+changes=$dir/quorvane_${revision}_$host_arch.changes
+deb=$dir/quorvane_${revision}_$host_arch.deb
+for file in "$changes" "$deb" "$dir/quorvane_${revision}_$host_arch.buildinfo"; do
+  [ -f "$file" ] || fail "sbuild made no $(basename "$file")"
+done
+# shellcheck disable=SC2154 # counted by ../check/report.sh
+[ "$failures" -eq 0 ] || finish "-"
+# Kept beside the build: what was built, with what, and the packages.
+[ "$dir" = "$work" ] || cp "$dir"/*.dsc "$dir"/*.debian.tar.* "$dir"/*.buildinfo "$dir"/*.changes "$dir"/*.deb "$work/"
+
+# Any tag at all fails; the overrides, each with its reason, are shown.
+tags=$(lintian --pedantic --display-info --display-experimental "$dsc" "$changes" "$deb" 2>&1 |
+  grep -vxF 'running with root privileges is not recommended!' || true)
+[ -z "$tags" ] || fail "lintian: $tags"
+lintian --pedantic --display-info --display-experimental --show-overrides "$dsc" "$changes" "$deb" 2>/dev/null || true
+
+same_list "files in the .deb" "./usr/bin/quorvane
+./usr/share/doc/quorvane/changelog.Debian.gz
+./usr/share/doc/quorvane/changelog.gz
+./usr/share/doc/quorvane/copyright
+./usr/share/lintian/overrides/quorvane
+./usr/share/man/man1/quorvane.1.gz" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }')"
+
+# Installed by dpkg into an empty root of its own: it needs nothing there.
+installed=$work/installed
+mkdir -p "$installed/var/lib/dpkg/updates" "$installed/var/lib/dpkg/info"
+: >"$installed/var/lib/dpkg/status"
+dpkg --root="$installed" --log=/dev/null --force-script-chrootless -i "$deb" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "dpkg cannot install the .deb into an empty root"; }
+exe=$installed/usr/bin/quorvane
+status=0
+out=$(timeout 20 "$exe" --version 2>&1) || status=$?
+{ [ "$status" -eq 0 ] && [ "$out" = "$line" ]; } ||
+  fail "the installed executable does not write the line with status 0: status $status, output: $out"
+
+# The release build's executable and this one: the same bytes but for the build ID (the
+# linker hashes the whole output, Debian's debug information included) and dh_strip's
+# .gnu_debuglink, which names the debug file in quorvane-dbgsym.
+if native && [ "$arch" = "$host_arch" ] && [ "$build_type" = Release ] && [ "$compiler" = GNU ]; then
+  reference=$(shipped)
+  objcopy --remove-section=.gnu_debuglink "$exe" "$work/unlinked"
+  read -r note_offset note_size < <(readelf -SW "$reference" |
+    sed -n 's/^ *\[ *[0-9]*\] \.note\.gnu\.build-id *NOTE *[0-9a-f]* \([0-9a-f]*\) \([0-9a-f]*\) .*/\1 \2/p' |
+    while read -r o s; do echo "$((16#$o)) $((16#$s))"; done)
+  [ -n "${note_offset:-}" ] || fail "no build ID note in the release build's executable"
+  outside=$(cmp -l "$reference" "$work/unlinked" 2>&1 |
+    awk -v lo="${note_offset:-0}" -v hi="$((${note_offset:-0} + ${note_size:-0}))" '$1 !~ /^[0-9]+$/ || $1 <= lo || $1 > hi' || true)
+  [ -z "$outside" ] || fail "the Debian executable differs from the release build's beyond the build ID:
+$(head -n 20 <<<"$outside")"
+  differing=$(cmp -l "$reference" "$work/unlinked" | wc -l || true)
+  link=$(readelf -p .gnu_debuglink "$exe" | sed -n 's/^ *\[ *0\] *//p')
+  id=$(readelf -n "$exe" | sed -n 's/^ *Build ID: //p')
+  [ "$link" = "${id:2}.debug" ] || fail "the debug link names '$link', not the build ID's file ${id:2}.debug"
+  echo "against $reference: $(stat -c %s "$reference") and $(stat -c %s "$exe") bytes; without .gnu_debuglink ($link), $differing bytes differ, all in the build ID"
+else
+  echo "not compared with this build's executable: it is a $build_type $compiler build for $arch, not a g++ release build for $host_arch"
+fi
+finish "sbuild built the source package $(basename "$dsc") in a clean $suite root, the suite passing; lintian silent"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Each distribution's recipe packages the version the project builds: debian/changelog's
+# newest entry (an upstream version with a Debian revision, itself an entry of the project's
+# changelog), the RPM spec's Version and its newest %changelog entry, the PKGBUILD's pkgver.
+# Usage: versions.sh SOURCE VERSION
+set -euo pipefail
+source=$1 version=$2
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+same() {
+  if [ "$2" = "$3" ]; then echo "$1: $2"; else fail "$1 is '$2', the project's version $3"; fi
+}
+if [ -f "$source/debian/changelog" ]; then
+  debian=$(sed -n '1s/^quorvane (\([^)]*\)) .*/\1/p' "$source/debian/changelog")
+  same "debian/changelog's newest upstream version" "${debian%-*}" "$version"
+  [[ $debian == *-[1-9]* ]] || fail "debian/changelog's newest version '$debian' has no Debian revision"
+  # Every upstream version Debian packaged is one the project released.
+  for packaged in $(sed -n 's/^quorvane (\([^)]*\)-[^)-]*) .*/\1/p' "$source/debian/changelog" | sort -u); do
+    grep -q "^quorvane ($packaged) " "$source/package/changelog" ||
+      fail "debian/changelog packages $packaged, which package/changelog does not release"
+  done
+else
+  echo "no debian/ here (a source tarball leaves it out): the other recipes alone"
+fi
+spec=$source/package/quorvane.spec
+same "the spec's Version" "$(sed -n 's/^Version: *//p' "$spec")" "$version"
+same "the spec's newest %changelog entry" \
+  "$(sed -n '/^%changelog/,$s/^\* .* - \([^ ]*\)-[^-]*$/\1/p' "$spec" | head -n 1)" "$version"
+same "the PKGBUILD's pkgver" "$(sed -n 's/^pkgver=//p' "$source/package/PKGBUILD")" "$version"
+[ "$failures" -eq 0 ] || exit 1
