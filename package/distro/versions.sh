@@ -18,10 +18,10 @@ if [ -f "$source/debian/changelog" ]; then
   same "debian/changelog's newest upstream version" "${debian%-*}" "$version"
   [[ $debian == *-[1-9]* ]] || fail "debian/changelog's newest version '$debian' has no Debian revision"
   # Every upstream version Debian packaged is one the project released.
-  for packaged in $(sed -n 's/^quorvane (\([^)]*\)-[^)-]*) .*/\1/p' "$source/debian/changelog" | sort -u); do
+  while read -r packaged; do
     grep -q "^quorvane ($packaged) " "$source/package/changelog" ||
       fail "debian/changelog packages $packaged, which package/changelog does not release"
-  done
+  done < <(sed -n 's/^quorvane (\([^)]*\)-[^)-]*) .*/\1/p' "$source/debian/changelog" | sort -u)
 else
   echo "no debian/ here (a source tarball leaves it out): the other recipes alone"
 fi

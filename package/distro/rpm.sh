@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The RPM spec, built as Fedora builds it but with this machine's rpm: `rpmbuild -ba` from the
+# source tarball (the spec its own), the suite run in %check, a source RPM and the binary RPM
+# (with -debuginfo where find-debuginfo can work), nothing required beyond rpm's own features,
+# rpmlint silent with package/rpmlint.toml; the same payloads from a second build in another
+# folder without the check; installed into an empty root, where it runs.
+# Usage: rpm.sh FACTS COMPILER_ID   (BUILD/package/facts, the build's compiler)
+# shellcheck source-path=SCRIPTDIR source=common.sh
+. "$(dirname "$0")/common.sh" "$1"
+need rpmbuild rpmlint rpm2cpio rpm
+scratch_distro rpm
+[[ $work != *' '* ]] || skip "rpmbuild takes no folder whose path holds a space: $work"
+tarball
+spec=$work/quorvane.spec
+tar -xzf "$work/quorvane-$version.tar.gz" -O "quorvane-$version/package/quorvane.spec" >"$spec" ||
+  { fail "the source tarball holds no package/quorvane.spec"; finish; }
+rpm_arch=$(rpm --eval '%{_arch}')
+# Debian's rpm database knows none of the packages dpkg installed: there, the build
+# dependencies are not asked of it.
+nodeps=()
+rpm -q --whatprovides cmake >/dev/null 2>&1 || nodeps=(--nodeps)
+# build TOPDIR [ARGS...]: rpmbuild -ba in TOPDIR, its log beside it. The packager is the
+# build system's to name, as Fedora's does.
+build() {
+  local top=$1
+  shift
+  mkdir -p "$top/SOURCES"
+  cp "$work/quorvane-$version.tar.gz" "$top/SOURCES/"
+  timed "rpmbuild -ba $*" timeout 900 rpmbuild -ba "${nodeps[@]}" --define "_topdir $top" \
+    --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$spec" \
+    >"$top.log" 2>&1 || { tail -n 60 "$top.log"; fail "rpmbuild -ba $* failed (the whole log: $top.log)"; finish; }
+}
+build "$work/one"
+grep -E '^[0-9]+% tests passed' "$work/one.log" || fail "the suite did not run in %check"
+build "$work/second/build" --without check
+
+rpms=$(cd "$work/one/RPMS/$rpm_arch" && ls)
+expected=quorvane-$version-1.$rpm_arch.rpm
+debuginfo=0
+if [ -x "$(rpm --eval '%{?__find_debuginfo}')" ] && command -v eu-strip >/dev/null; then
+  debuginfo=1
+  expected+=" quorvane-debuginfo-$version-1.$rpm_arch.rpm"
+fi
+same_list "binary RPMs" "$(tr ' ' '\n' <<<"$expected")" "$rpms"
+srpm=$work/one/SRPMS/quorvane-$version-1.src.rpm
+rpm=$work/one/RPMS/$rpm_arch/quorvane-$version-1.$rpm_arch.rpm
+[ -f "$srpm" ] || fail "no $(basename "$srpm")"
+[ -f "$rpm" ] || { fail "no $(basename "$rpm")"; finish; }
+[ "$(rpm -qp --qf '%{SOURCERPM}' "$rpm")" = "$(basename "$srpm")" ] || fail "the RPM names another source RPM"
+same_list "what the source RPM holds" "quorvane-$version.tar.gz
+quorvane.spec" "$(rpm -qpl "$srpm")"
+
+# A static executable needs nothing: only rpm's own features (no rtld(GNU_HASH)).
+requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(' || true)
+[ -z "$requires" ] || fail "requires $(tr '\n' ' ' <<<"$requires")"
+same_list "files the RPM owns, less its build-id links" "/usr/bin/quorvane
+/usr/share/doc/quorvane
+/usr/share/doc/quorvane/copyright
+/usr/share/man/man1/quorvane.1.gz" "$(rpm -qpl "$rpm" | grep -v '^/usr/lib/\.build-id')"
+[ "$(rpm -qpL "$rpm")" = /usr/share/doc/quorvane/copyright ] ||
+  fail "the licence files are '$(rpm -qpL "$rpm")', not the copyright file"
+
+# shellcheck disable=SC2046 # one word a package
+lint=$(rpmlint -c "$source/package/rpmlint.toml" "$spec" "$srpm" $(for name in $rpms; do echo "$work/one/RPMS/$rpm_arch/$name"; done))
+printf '%s\n' "$lint"
+if grep -q ': [EWI]: ' <<<"$lint" || ! grep -q ' 0 errors, 0 warnings, 0 badness;' <<<"$lint"; then
+  fail "rpmlint has something to say (above)"
+fi
+
+# The payloads are the same from the other folder, built without the check.
+for name in $rpms; do
+  one=$(rpm2cpio "$work/one/RPMS/$rpm_arch/$name" | sha256sum | cut -c1-64)
+  two=$(rpm2cpio "$work/second/build/RPMS/$rpm_arch/$name" | sha256sum | cut -c1-64) || two=none
+  [ "$one" = "$two" ] || fail "$name's payload differs between two build folders: $one and $two"
+  echo "$name: payload $one from both folders"
+done
+
+root=$work/root
+mkdir -p "$root"
+if rpm -i --root "$root" "$rpm" 2>"$work/install.log"; then
+  rpm -V --root "$root" quorvane || fail "rpm -V finds the installed files changed"
+  status=0
+  out=$(timeout 20 "$root/usr/bin/quorvane" 2>&1) || status=$?
+  { [ "$status" -eq 0 ] && [ "$out" = "$line" ]; } ||
+    fail "the installed executable does not write the line with status 0: status $status, output: $out"
+else
+  cat "$work/install.log"
+  fail "rpm -i into an empty root failed"
+fi
+finish "rpmbuild -ba made $(basename "$srpm") and $rpms (debuginfo: $debuginfo), rpmlint silent, the same payloads from two folders"
