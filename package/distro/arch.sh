@@ -21,6 +21,8 @@ cp "$dir/PKGBUILD" "$tampered/"
 chown -R "$user:" "$tampered"
 if (cd "$tampered" && as_user makepkg --nodeps --noconfirm --nobuild) >"$work/tampered.log" 2>&1; then
   fail "makepkg took a tarball whose checksum is not the PKGBUILD's"
+elif ! grep -q 'did not pass the validity check' "$work/tampered.log"; then
+  fail "makepkg stopped on a tarball not the release's, but not at its checksum: $(tail -n 3 "$work/tampered.log")"
 fi
 rm -rf "$tampered"
 # pacman's database here knows none of the packages dpkg installed: no dependency check.
