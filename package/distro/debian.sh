@@ -3,7 +3,7 @@
 # source tarball (unchanged, as the .orig.tar.gz), sbuild in a clean Debian 12 root made by
 # mmdebstrap, as an unprivileged user in its own user namespace, the suite run there. lintian
 # silent, pedantic and experimental tags included, but for the overrides debian/ gives with
-# their reasons; the .deb installs and its executable writes the line; and, against a g++
+# their reasons; apt-get installs the .deb in a fresh root, where it writes the line; and, against a g++
 # release build of this machine's architecture, its executable differs only in what Debian's
 # -g must change (the build ID) and in the link to its debug file that dh_strip adds.
 # Usage: debian.sh FACTS COMPILER_ID   (BUILD/package/facts, the build's compiler)
@@ -91,17 +91,26 @@ same_list "files in the .deb" "./usr/bin/quorvane
 ./usr/share/lintian/overrides/quorvane
 ./usr/share/man/man1/quorvane.1.gz" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }')"
 
-# Installed by dpkg into an empty root of its own: it needs nothing there.
-installed=$work/installed
-mkdir -p "$installed/var/lib/dpkg/updates" "$installed/var/lib/dpkg/info"
-: >"$installed/var/lib/dpkg/status"
-dpkg --root="$installed" --log=/dev/null --force-script-chrootless -i "$deb" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log"; fail "dpkg cannot install the .deb into an empty root"; }
-exe=$installed/usr/bin/quorvane
-status=0
-out=$(timeout 20 "$exe" --version 2>&1) || status=$?
-{ [ "$status" -eq 0 ] && [ "$out" = "$line" ]; } ||
-  fail "the installed executable does not write the line with status 0: status $status, output: $out"
+# apt-get installs it in a fresh copy of the clean root, as the user, root only in namespaces
+# of its own (user, mount, process ids), and there it writes the line.
+fresh=$dir/fresh
+cp "$deb" "$dir/install.deb"
+chown "$user:" "$dir/install.deb"
+# shellcheck disable=SC2016 # the inner shell expands them
+if as_user timeout 120 unshare --map-auto --map-root-user --mount --pid --fork sh -euc '
+  mkdir "$1" && tar -C "$1" --exclude="./dev/*" -xf "$2"
+  mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc"
+  cp "$3" "$1/tmp/quorvane.deb"
+  chroot "$1" apt-get install -y -q /tmp/quorvane.deb >"$4" 2>&1 || { cat "$4"; exit 1; }
+  chroot "$1" quorvane' sh "$fresh" "$root" "$dir/install.deb" "$dir/install.log" >"$work/run.out" 2>"$work/run.err"; then
+  { [ "$(cat "$work/run.out")" = "$line" ] && [ ! -s "$work/run.err" ]; } ||
+    fail "installed by apt-get, quorvane wrote '$(cat "$work/run.out")', errors '$(cat "$work/run.err")'"
+else
+  fail "apt-get cannot install the .deb in a fresh root, or it failed there: $(cat "$work/run.out" "$work/run.err")"
+fi
+rm -rf "$fresh" "$dir/install.deb"
+exe=$dir/extracted/usr/bin/quorvane
+dpkg-deb -x "$deb" "$dir/extracted"
 
 # The release build's executable and this one: the same bytes but for the build ID (the
 # linker hashes the whole output, Debian's debug information included) and dh_strip's
