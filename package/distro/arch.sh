@@ -26,7 +26,7 @@ elif ! grep -q 'did not pass the validity check' "$work/tampered.log"; then
 fi
 rm -rf "$tampered"
 # pacman's database here knows none of the packages dpkg installed: no dependency check.
-(cd "$dir" && timed makepkg as_user timeout 900 makepkg --nodeps --noconfirm) >"$work/makepkg.log" 2>&1 ||
+(cd "$dir" && timed makepkg "$work/makepkg.log" as_user timeout 900 makepkg --nodeps --noconfirm) ||
   { tail -n 60 "$work/makepkg.log"; fail "makepkg failed (the whole log: $work/makepkg.log)"; finish; }
 grep -E '^[0-9]+% tests passed' "$work/makepkg.log" || fail "the suite did not run in check()"
 shopt -s nullglob

@@ -43,7 +43,7 @@ throwaway() {
     chown "$user:" "$dir"
   fi
 }
-as_user() { runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"; }
+as_user() { runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 cleanups=()
 cleanup() {
   local step
@@ -54,11 +54,11 @@ cleanup() {
   [ -z "${work:-}" ] || [ ! -d "$work" ] || chown -R 0:0 "$work"
 }
 trap cleanup EXIT
-# timed NAME COMMAND...: runs the command, saying how long it took.
+# timed NAME LOG COMMAND...: runs the command, its output into LOG, saying how long it took.
 timed() {
-  local start=$SECONDS name=$1 status=0
-  shift
-  "$@" || status=$?
+  local start=$SECONDS name=$1 log=$2 status=0
+  shift 2
+  "$@" >"$log" 2>&1 || status=$?
   echo "$name: $((SECONDS - start)) s, status $status"
   return "$status"
 }

@@ -34,9 +34,9 @@ if [ -n "$(find "$root" -mmin -1440 2>/dev/null)" ]; then
 else
   mkdir -p "$cache"
   rm -f "$root"
-  timed "mmdebstrap --mode=unshare --variant=buildd $suite" \
-    as_user timeout 600 mmdebstrap --quiet --mode=unshare --variant=buildd "$suite" "$dir/root.tar" "$mirror" ||
-    { fail "mmdebstrap made no root"; finish; }
+  timed "mmdebstrap --mode=unshare --variant=buildd $suite" "$work/mmdebstrap.log" \
+    as_user timeout 600 mmdebstrap --mode=unshare --variant=buildd "$suite" "$dir/root.tar" "$mirror" ||
+    { tail -n 40 "$work/mmdebstrap.log"; fail "mmdebstrap made no root"; finish; }
   mv "$dir/root.tar" "$root"
   chown 0:0 "$root"
   chmod 0644 "$root"
@@ -59,9 +59,9 @@ cmp "$orig" "$work/quorvane-$version.tar.gz" || fail "the .orig.tar.gz is not th
 
 # The changes name the changelog's distribution; the root is this machine's Debian 12.
 # sbuild's own lintian is not asked: the test runs it below over all three files.
-timed sbuild as_user timeout 1500 sbuild --chroot-mode=unshare --chroot="$root" --dist=unstable \
+timed sbuild "$work/sbuild.log" as_user timeout 1500 sbuild --chroot-mode=unshare --chroot="$root" --dist=unstable \
   --arch="$host_arch" --source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
-  --no-apt-upgrade --no-apt-distupgrade --build-dir="$dir" --nolog "$dsc" >"$work/sbuild.log" 2>&1 ||
+  --no-apt-upgrade --no-apt-distupgrade --build-dir="$dir" --nolog "$dsc" ||
   { tail -n 80 "$work/sbuild.log"; fail "sbuild failed (the whole log: $work/sbuild.log)"; finish; }
 grep -E '^(dpkg-buildpackage|[0-9]+% tests passed|Status:)' "$work/sbuild.log" || true
 # The suite ran inside, nothing failing: dh_auto_test stops the build otherwise, but a

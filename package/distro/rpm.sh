@@ -26,9 +26,8 @@ build() {
   shift
   mkdir -p "$top/SOURCES"
   cp "$work/quorvane-$version.tar.gz" "$top/SOURCES/"
-  timed "rpmbuild -ba $*" timeout 900 rpmbuild -ba "${nodeps[@]}" --define "_topdir $top" \
-    --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$spec" \
-    >"$top.log" 2>&1 || { tail -n 60 "$top.log"; fail "rpmbuild -ba $* failed (the whole log: $top.log)"; finish; }
+  timed "rpmbuild -ba $*" "$top.log" timeout 900 rpmbuild -ba "${nodeps[@]}" --define "_topdir $top" \
+    --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$spec" || { tail -n 60 "$top.log"; fail "rpmbuild -ba $* failed (the whole log: $top.log)"; finish; }
 }
 build "$work/one"
 grep -E '^[0-9]+% tests passed' "$work/one.log" || fail "the suite did not run in %check"
