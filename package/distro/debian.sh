@@ -78,11 +78,12 @@ done
 # Kept beside the build: what was built, with what, and the packages.
 [ "$dir" = "$work" ] || cp "$dir"/*.dsc "$dir"/*.debian.tar.* "$dir"/*.buildinfo "$dir"/*.changes "$dir"/*.deb "$work/"
 
-# Any tag at all fails; the overrides, each with its reason, are shown.
-tags=$(lintian --pedantic --display-info --display-experimental "$dsc" "$changes" "$deb" 2>&1 |
-  grep -vxF 'running with root privileges is not recommended!' || true)
+# Any tag at all fails; the overrides (O:), each with its reason (N:), are shown.
+timed lintian "$work/lintian.log" lintian --pedantic --display-info --display-experimental --show-overrides \
+  "$dsc" "$changes" "$deb" || true
+grep -E '^[NO]: ' "$work/lintian.log" || true
+tags=$(grep -vE '^[NO]: ' "$work/lintian.log" | grep -vxF 'running with root privileges is not recommended!' || true)
 [ -z "$tags" ] || fail "lintian: $tags"
-lintian --pedantic --display-info --display-experimental --show-overrides "$dsc" "$changes" "$deb" 2>/dev/null || true
 
 same_list "files in the .deb" "./usr/bin/quorvane
 ./usr/share/doc/quorvane/changelog.Debian.gz
