@@ -60,10 +60,7 @@ if timeout 60 pacman --noconfirm --config "$pacman_dir/pacman.conf" --root "$roo
   --logfile "$pacman_dir/pacman.log" --gpgdir "$pacman_dir/gnupg" -U "$package" >"$work/install.log" 2>&1; then
   [ "$(pacman --config "$pacman_dir/pacman.conf" --root "$root" --dbpath "$pacman_dir/db" -Q quorvane)" = "quorvane $version-1" ] ||
     fail "pacman does not list quorvane $version-1 as installed"
-  status=0
-  out=$(timeout 20 "$root/usr/bin/quorvane" 2>&1) || status=$?
-  { [ "$status" -eq 0 ] && [ "$out" = "$line" ]; } ||
-    fail "the installed executable does not write the line with status 0: status $status, output: $out"
+  runs_natively "$root/usr/bin/quorvane"
 else
   cat "$work/install.log"
   fail "pacman -U into an empty root failed"

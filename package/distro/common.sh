@@ -8,6 +8,14 @@ set -euo pipefail
 # Where the executable was made is another matter than where the packages are: these build
 # for this machine, from source, with its own compiler.
 native() { [ "${#emulator[@]}" -eq 0 ]; }
+# runs_natively EXE: the installed executable, built for this machine whatever the build's
+# architecture, writes the line with status 0.
+runs_natively() {
+  local out status=0
+  out=$(timeout 20 "$1" 2>&1) || status=$?
+  { [ "$status" -eq 0 ] && [ "$out" = "$line" ]; } ||
+    fail "the installed executable does not write the line with status 0: status $status, output: $out"
+}
 # The source tarball of the commit checked out, as package/source makes it: it needs a clone
 # (git archive), and an unpacked tarball holds no tarball of itself to build from.
 tarball() {

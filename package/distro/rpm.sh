@@ -78,10 +78,7 @@ root=$work/root
 mkdir -p "$root"
 if rpm -i --root "$root" "$rpm" 2>"$work/install.log"; then
   rpm -V --root "$root" quorvane || fail "rpm -V finds the installed files changed"
-  status=0
-  out=$(timeout 20 "$root/usr/bin/quorvane" 2>&1) || status=$?
-  { [ "$status" -eq 0 ] && [ "$out" = "$line" ]; } ||
-    fail "the installed executable does not write the line with status 0: status $status, output: $out"
+  runs_natively "$root/usr/bin/quorvane"
 else
   cat "$work/install.log"
   fail "rpm -i into an empty root failed"
