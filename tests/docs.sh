@@ -1,54 +1,288 @@
 #!/usr/bin/env bash
-# Every command the given pages show runs as a newcomer would type it: each page's `sh`
-# blocks in order, in a fresh copy of the source, as one shell script that stops at the
-# first failure. An `apt-get install` line is not run but must name only packages the
-# README's own lines install (which CI installs first); a block after a line
-# `<!-- checked by: COMMAND -->` is not run either, for COMMAND, which CI runs, checks it.
-# Usage: docs.sh SOURCE PAGE   (PAGE relative to SOURCE)
+# Every command the given pages show, run as a reader would type it, in a throwaway Debian 12
+# root and never on this machine: the root is made once (mmdebstrap), with the README's own
+# `apt-get update && apt-get install -y` lines run in it as written; each page then runs in a
+# copy of it of its own (an overlay), its `sh` blocks in order as one shell script that stops
+# at the first failure, in a copy of the source at /root/quorvane.
+#
+# A block that fetches from URL/ or REGISTRY/NAME: installs from a published release: the test makes
+# one (package/release, with a throwaway key, in a copy of the root, so with Debian's own
+# Node.js), serves it on 127.0.0.1 (python3's http.server) with its image in a registry of its
+# own (docker-registry), substitutes those words, FINGERPRINT and the version, and runs each
+# such block alone in a fresh copy of the root, as a user picks one way. Every version a block
+# names must be the project's, as a build's facts give it. The questions the commands ask are
+# answered yes, and passphrases by a pinentry that gives one.
+#
+# A line that cannot run on this machine is not run, and is listed with its reason; so is a
+# page's `apt-get install` line's package that no line of the README names.
+# Usage: docs.sh SOURCE PAGE...   (PAGEs relative to SOURCE)
 set -euo pipefail
-source=$1 page=$2
+[ $# -ge 2 ] || { echo "usage: $0 SOURCE PAGE..." >&2; exit 2; }
+source=$(cd "$1" && pwd)
+shift
+pages=("$@")
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "the pages run in a chroot, which needs root"
+for tool in mmdebstrap unshare python3 docker-registry curl; do
+  command -v "$tool" >/dev/null || skip "no $tool here"
+done
 # As CI builds: dated by the last commit, wherever the copy is.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
-  export SOURCE_DATE_EPOCH
 fi
+
+# What no block may do here, by pattern (an extended regular expression over the line), and why.
+declare -A cannot=(
+  ['^podman ']="podman is a container engine, and none may run on this machine: skopeo takes the image under the same policy in its place"
+  ['^rsync .* web:']="web: is the publisher's own web host, reached over ssh"
+)
+
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-readme_packages=$(sed -n 's/^apt-get update && apt-get install -y //p' "$source/README.md" | tr ' ' '\n')
-script=$work/script checked='' in_block='' failures=0
-printf 'set -euo pipefail\n' >"$script"
-while IFS= read -r text; do
-  if [ -z "$in_block" ]; then
-    case $text in
-      '<!-- checked by: '*' -->') checked=${text#<!-- checked by: } checked=${checked% -->} ;;
-      '```sh') in_block=1 ;;
-      '```'*) checked='' ;;
-    esac
-    continue
-  fi
-  if [ "$text" = '```' ]; then
-    in_block='' checked=''
-    continue
-  fi
-  if [ -n "$checked" ]; then
-    continue
-  fi
-  if [[ $text == 'apt-get update && apt-get install -y '* ]]; then
-    for package in ${text#apt-get update && apt-get install -y }; do
-      grep -qxF "$package" <<<"$readme_packages" ||
-        { echo "FAIL: $page installs $package, which no apt-get line of the README names"; failures=$((failures + 1)); }
+chmod 755 "$work"
+servers=()
+cleanup() {
+  local pid
+  for pid in "${servers[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+
+# The root: Debian 12 from this machine's apt sources, the README's lines run in it, and the
+# source, git history included (a reader clones it), at /root/quorvane. The .debs this
+# machine's apt keeps are linked in, read only, so that the lines download little.
+base=$work/base
+sources=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
+  if [ -s "$file" ]; then sources+=("$file"); fi
+done
+readme_lines=$(grep '^apt-get update && apt-get install -y ' "$source/README.md") ||
+  { echo "FAIL: the README has no apt-get install line"; exit 1; }
+readme_packages=$(tr ' ' '\n' <<<"${readme_lines//apt-get update && apt-get install -y /}")
+printf 'export DEBIAN_FRONTEND=noninteractive\nset -ex\n%s\n' "$readme_lines" >"$work/lines"
+start=$SECONDS
+echo "== a Debian 12 root, the README's apt-get lines run in it"
+# shellcheck disable=SC2016 # mmdebstrap's hooks expand them
+timeout 1800 mmdebstrap --quiet --variant=apt --mode=root --skip=download/empty --dpkgopt=force-unsafe-io \
+  --setup-hook='mkdir -p "$1/var/cache/apt/archives/partial" && { cp -l /var/cache/apt/archives/*.deb "$1/var/cache/apt/archives/" 2>/dev/null || true; }' \
+  --customize-hook="copy-in $work/lines /root" \
+  --customize-hook='chroot "$1" bash /root/lines' \
+  bookworm "$base" "${sources[@]}" >"$work/base.log" 2>&1 ||
+  { tail -n 50 "$work/base.log"; echo "FAIL: the README's apt-get lines do not install on Debian 12"; exit 1; }
+rm "$base/root/lines"
+mkdir "$base/root/quorvane"
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  { git -C "$source" ls-files --cached --others --exclude-standard -z; printf '.git\0'; } |
+    tar -C "$source" --null -T - -cf -
+else
+  tar -C "$source" --exclude='./build*' --exclude=node_modules -cf - .
+fi | tar -xf - -C "$base/root/quorvane"
+# Passphrases asked for are answered, as a user at the prompt would: a pinentry that gives one.
+cat >"$base/usr/local/bin/pinentry" <<'EOF'
+#!/bin/sh
+echo 'OK ready'
+while read -r command _; do
+  case $command in
+    GETPIN) echo 'D a throwaway passphrase' ;;
+    BYE) echo OK; exit 0 ;;
+  esac
+  echo OK
+done
+EOF
+chmod 755 "$base/usr/local/bin/pinentry"
+ln -sf /usr/local/bin/pinentry "$base/usr/bin/pinentry"
+echo "   made in $((SECONDS - start)) s, $(du -sh "$base" | cut -f1)"
+
+# in_root NAME SCRIPT [FOLDER]: runs SCRIPT in a copy of the root of its own, its processes
+# ended with it, stdin answering yes; FOLDER, if given, is at /release in it.
+in_root() {
+  local dir=$work/roots/$1
+  mkdir -p "$dir/upper" "$dir/work" "$dir/root"
+  cp "$2" "$dir/script"
+  # shellcheck disable=SC2016 # the inner shell expands them
+  timeout 3600 unshare --mount --pid --fork --kill-child bash -c '
+    set -e
+    base=$1 dir=$2 release=$3 root=$2/root
+    mount -t overlay overlay -o "lowerdir=$base,upperdir=$dir/upper,workdir=$dir/work" "$root"
+    mount --rbind /dev "$root/dev"
+    mount -t proc proc "$root/proc"
+    if [ -n "$release" ]; then mkdir -p "$root/release" && mount --bind "$release" "$root/release"; fi
+    cp "$dir/script" "$root/root/script"
+    exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+      SOURCE_DATE_EPOCH="$4" bash -c "cd /root/quorvane && exec bash /root/script"' \
+    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" < <(yes)
+}
+
+# The registry and the web server, on free ports of 127.0.0.1, the registry's plain HTTP told
+# to the container tools in every copy of the root.
+registry_port=$(free_port)
+mkdir -p "$work/registry" "$work/release" "$work/made"
+printf 'version: 0.1\nlog:\n  level: error\n  accesslog:\n    disabled: true\nstorage:\n  filesystem:\n    rootdirectory: %s\nhttp:\n  addr: 127.0.0.1:%s\n' \
+  "$work/registry/storage" "$registry_port" >"$work/registry/config.yml"
+docker-registry serve "$work/registry/config.yml" >"$work/registry/log" 2>&1 &
+servers+=($!)
+mkdir -p "$base/etc/containers/registries.conf.d"
+printf '[[registry]]\nlocation = "127.0.0.1:%s"\ninsecure = true\n' "$registry_port" \
+  >"$base/etc/containers/registries.conf.d/docs-test.conf"
+python3 -u -m http.server --bind 127.0.0.1 --directory "$work/release" 0 >"$work/http.log" 2>&1 &
+servers+=($!)
+for _ in $(seq 50); do
+  grep -q 'port [0-9]' "$work/http.log" && curl -fsS -o /dev/null "http://127.0.0.1:$registry_port/v2/" 2>/dev/null && break
+  sleep 0.2
+done
+http_port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/http.log" | head -n 1)
+{ curl -fsS -o /dev/null "http://127.0.0.1:$registry_port/v2/" && [ -n "$http_port" ]; } ||
+  { cat "$work/registry/log" "$work/http.log"; echo "FAIL: the test's registry or web server did not start"; exit 1; }
+url=http://127.0.0.1:$http_port
+
+# The release the install blocks take: a Release build of the source, made as a publisher
+# would (package/release), with a throwaway key; not a clone there, so no source tarball.
+echo "== a release with a throwaway key, served at $url, its image in 127.0.0.1:$registry_port/readme"
+cat >"$work/release.sh" <<EOF
+set -euo pipefail
+rm -rf .git
+cmake -S . -B /root/release-build -G Ninja -DBUILD_TESTING=OFF >/root/build.log
+cmake --build /root/release-build >>/root/build.log
+export GNUPGHOME=/root/gnupg
+install -d -m 700 "\$GNUPGHOME"
+gpg --batch --quiet --passphrase '' --quick-gen-key 'quorvane docs check <docs@quorvane.invalid>' rsa3072 sign 1d
+key=\$(gpg --batch --with-colons --list-keys | awk -F: '\$1 == "fpr" { print \$10; exit }')
+echo "node \$(node --version), npm \$(npm --version), from \$(dpkg-query -S /usr/bin/node | cut -d: -f1)"
+package/release --key "\$key" --url $url --registry 127.0.0.1:$registry_port/readme /release /root/release-build
+cp /root/release-build/package/facts /root/made/facts
+echo "\$key" >/root/made/fingerprint
+gpgconf --kill all
+EOF
+{
+  mkdir -p "$base/root/made"
+  in_root release "$work/release.sh" "$work/release" >"$work/release.log" 2>&1 &&
+    cp -a "$work/roots/release/upper/root/made/." "$work/made/"
+} || { cat "$work/release.log"; echo "FAIL: no release to install from"; exit 1; }
+rmdir "$base/root/made"
+cat "$work/release.log"
+fact() { sed -n "s/^$1=//p" "$work/made/facts"; }
+version=$(fact version) fingerprint=$(cat "$work/made/fingerprint")
+[ -n "$version" ] || { echo "FAIL: the build's facts give no version"; exit 1; }
+echo "   version $version, key $fingerprint"
+
+# page NAME PAGE: writes the page's scripts into $work/NAME/: main, what runs in the page's
+# own root, and way-N for each block that installs from the release; notes what is not run
+# (notrun) and what is wrong with the page (wrong).
+page() {
+  local name=$1 file=$source/$2 dir=$work/$1 text in_block='' block=() ways=0 pattern
+  mkdir -p "$dir"
+  : >"$dir/notrun"
+  : >"$dir/wrong"
+  printf 'set -euo pipefail\n%s\n' "own_key() { gpg --batch --with-colons --list-secret-keys | awk -F: '\$1 == \"fpr\" { print \$10; exit }'; }" >"$dir/main"
+  # The block, as a script; to main, or to a way of its own.
+  flush() {
+    local target=$dir/main run text v
+    if grep -qE '\bURL/|\bREGISTRY/NAME:' <<<"$(printf '%s\n' "${block[@]}")"; then
+      ways=$((ways + 1))
+      target=$dir/way-$ways
+      printf 'set -euo pipefail\ncd /root\n' >"$target"
+    fi
+    for text in "${block[@]}"; do
+      while read -r v; do
+        [ -z "$v" ] || [ "$v" = "$version" ] || echo "shows version $v, not the project's $version: $text" >>"$dir/wrong"
+      done < <(grep -oE '(quorvane[-_]|:)[0-9]+\.[0-9]+\.[0-9]+' <<<"$text" | grep -oE '[0-9.]+$' || true)
+      if [[ $text == 'apt-get update && apt-get install -y '* ]]; then
+        for package in ${text#apt-get update && apt-get install -y }; do
+          grep -qxF "$package" <<<"$readme_packages" ||
+            echo "installs $package, which no apt-get line of the README names" >>"$dir/wrong"
+        done
+      fi
+      run=$text
+      run=$(sed -E "s|\\bURL\\b|$url|g; s|\\bREGISTRY/NAME\\b|127.0.0.1:$registry_port/$name|g" <<<"$run")
+      # The release's key; or on a page that makes its own, the one secret key in its GnuPG home.
+      if [ "$target" != "$dir/main" ]; then
+        run=${run//FINGERPRINT/$fingerprint}
+      else
+        run=${run//FINGERPRINT/\$(own_key)}
+      fi
+      for pattern in "${!cannot[@]}"; do
+        if [[ $text =~ $pattern ]]; then
+          printf '%s\n    not run: %s\n' "$text" "${cannot[$pattern]}" >>"$dir/notrun"
+          printf 'printf "\\n$ %%s\\n  (not run here: %%s)\\n" %q %q\n' "$text" "${cannot[$pattern]}" >>"$target"
+          [[ $text != 'podman pull '* ]] || printf 'skopeo copy --quiet docker://%s oci:/root/pulled:%s\necho "  skopeo took %s under /etc/containers/policy.json"\n' \
+            "${run#podman pull }" "$version" "${run#podman pull }" >>"$target"
+          continue 2
+        fi
+      done
+      printf 'printf "\\n$ %%s\\n" %q\n%s\n' "$run" "$run" >>"$target"
     done
-    continue
+    block=()
+  }
+  while IFS= read -r text; do
+    if [ -z "$in_block" ]; then
+      [ "$text" != '```sh' ] || in_block=1
+      continue
+    fi
+    if [ "$text" = '```' ]; then
+      in_block=''
+      flush
+      continue
+    fi
+    block+=("$text")
+  done <"$file"
+  echo "$ways" >"$dir/ways"
+}
+
+# run_page NAME PAGE: runs its scripts, each in a root of its own; the transcript on stdout.
+run_page() {
+  local name=$1 dir=$work/$1 n status=0 start=$SECONDS
+  echo "== $2: its commands in a fresh Debian 12 root"
+  in_root "$name" "$dir/main" || status=$?
+  [ "$status" -eq 0 ] || echo "FAIL: a command $2 shows failed, status $status"
+  for ((n = 1; n <= $(cat "$dir/ways"); n++)); do
+    echo
+    echo "== $2: install block $n, from the release at $url, in a fresh Debian 12 root of its own"
+    in_root "$name-way-$n" "$dir/way-$n" || { status=$?; echo "FAIL: install block $n of $2 failed"; }
+  done
+  echo
+  echo "== $2: $((SECONDS - start)) s"
+  return "$status"
+}
+
+failed=()
+for p in "${pages[@]}"; do
+  name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
+  page "$name" "$p"
+done
+# Side by side, half the cores' worth at a time, as CI runs its builds.
+at_once=$(($(nproc) / 2))
+((at_once >= 1)) || at_once=1
+for p in "${pages[@]}"; do
+  name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
+  while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
+  { run_page "$name" "$p" >"$work/$name/log" 2>&1 || echo "$p" >"$work/$name/failed"; } &
+done
+wait
+for p in "${pages[@]}"; do
+  name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
+  cat "$work/$name/log"
+  if [ -s "$work/$name/wrong" ]; then
+    sed "s|^|FAIL: $p |" "$work/$name/wrong"
+    failed+=("$p")
+  elif [ -f "$work/$name/failed" ]; then
+    failed+=("$p")
   fi
-  printf 'printf "\\n$ %%s\\n" %q\n%s\n' "$text" "$text" >>"$script"
-done <"$source/$page"
-# The checked blocks' commands must be CI's own.
-{ grep -o '<!-- checked by: .* -->' "$source/$page" || true; } | sed 's/<!-- checked by: \(.*\) -->/\1/' | sort -u |
-  while IFS= read -r command; do
-    grep -qF -- "$command" "$source/.ci/run" || { echo "FAIL: $page: CI runs no $command"; exit 1; }
-  done || failures=$((failures + 1))
-mkdir "$work/src"
-bash "$(dirname "$0")/files.sh" "$source" | tar -C "$source" --verbatim-files-from -T - -cf - |
-  tar -xf - -C "$work/src"
-(cd "$work/src" && bash "$script") || { echo "FAIL: a command $page shows failed"; failures=$((failures + 1)); }
-[ "$failures" -eq 0 ] && echo "every command $page shows ran"
+done
+echo
+echo "== not run here"
+for p in "${pages[@]}"; do
+  name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
+  sed "s|^\([^ ]\)|$p: \1|" "$work/$name/notrun"
+done
+echo
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "pages whose commands failed: ${failed[*]}"
+  exit 1
+fi
+echo "every command of ${pages[*]} ran, but those listed above, in $SECONDS s"
