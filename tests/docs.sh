@@ -54,10 +54,11 @@ cleanup() {
 trap cleanup EXIT
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
-# The root: Debian 12 from this machine's apt sources, the README's lines run in it, and the
-# source, git history included (a reader clones it), at /root/quorvane. The .debs this
-# machine's apt keeps are linked in, read only, so that the lines download little.
-base=$work/base
+# The root: Debian 12 from this machine's apt sources, the README's lines run in it. The .debs
+# this machine's apt keeps are linked in, read only, so that the lines download little. With
+# QUORVANE_DOCS_CACHE, a folder, the root is kept there for the next run of the same lines.
+# Above it, a layer of the test's own: the source, git history included (a reader clones
+# it), at /root/quorvane, and what answers for the user at a prompt.
 sources=()
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
   if [ -s "$file" ]; then sources+=("$file"); fi
@@ -65,26 +66,42 @@ done
 readme_lines=$(grep '^apt-get update && apt-get install -y ' "$source/README.md") ||
   { echo "FAIL: the README has no apt-get install line"; exit 1; }
 readme_packages=$(tr ' ' '\n' <<<"${readme_lines//apt-get update && apt-get install -y /}")
-printf 'export DEBIAN_FRONTEND=noninteractive\nset -ex\n%s\n' "$readme_lines" >"$work/lines"
+printf 'export DEBIAN_FRONTEND=noninteractive\nset -e\n' >"$work/lines"
+while IFS= read -r text; do
+  # shellcheck disable=SC2016 # the lines script expands them
+  printf 'start=$SECONDS\n%s\necho "took $((SECONDS - start)) s: %s"\n' "$text" "${text//\"/}" >>"$work/lines"
+done <<<"$readme_lines"
+base=$work/base
+if [ -n "${QUORVANE_DOCS_CACHE:-}" ]; then
+  base=$QUORVANE_DOCS_CACHE/root-$({ cat "$work/lines" "${sources[@]}"; } | sha256sum | cut -c1-16)
+fi
 start=$SECONDS
-echo "== a Debian 12 root, the README's apt-get lines run in it"
-# shellcheck disable=SC2016 # mmdebstrap's hooks expand them
-timeout 1800 mmdebstrap --quiet --variant=apt --mode=root --skip=download/empty --dpkgopt=force-unsafe-io \
-  --setup-hook='mkdir -p "$1/var/cache/apt/archives/partial" && { cp -l /var/cache/apt/archives/*.deb "$1/var/cache/apt/archives/" 2>/dev/null || true; }' \
-  --customize-hook="copy-in $work/lines /root" \
-  --customize-hook='chroot "$1" bash /root/lines' \
-  bookworm "$base" "${sources[@]}" >"$work/base.log" 2>&1 ||
-  { tail -n 50 "$work/base.log"; echo "FAIL: the README's apt-get lines do not install on Debian 12"; exit 1; }
-rm "$base/root/lines"
-mkdir "$base/root/quorvane"
+if [ -d "$base" ]; then
+  echo "== a Debian 12 root with the README's apt-get lines run in it, kept from a run before: $base"
+else
+  echo "== a Debian 12 root, the README's apt-get lines run in it"
+  # shellcheck disable=SC2016 # mmdebstrap's hooks expand them
+  timeout 1800 mmdebstrap --quiet --variant=apt --mode=root --skip=download/empty --dpkgopt=force-unsafe-io \
+    --setup-hook='mkdir -p "$1/var/cache/apt/archives/partial" && { cp -l /var/cache/apt/archives/*.deb "$1/var/cache/apt/archives/" 2>/dev/null || true; }' \
+    --customize-hook="copy-in $work/lines /root" \
+    --customize-hook='chroot "$1" bash /root/lines' \
+    --customize-hook='rm "$1/root/lines"' \
+    bookworm "$base.new" "${sources[@]}" >"$work/base.log" 2>&1 ||
+    { tail -n 50 "$work/base.log"; rm -rf "$base.new"; echo "FAIL: the README's apt-get lines do not install on Debian 12"; exit 1; }
+  mv "$base.new" "$base"
+  grep '^took ' "$work/base.log" | sed 's/^/   /'
+  echo "   made in $((SECONDS - start)) s, $(du -sh "$base" | cut -f1)"
+fi
+layer=$work/layer
+mkdir -p "$layer/root/quorvane" "$layer/usr/local/bin" "$layer/usr/bin" "$layer/etc/containers/registries.conf.d"
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   { git -C "$source" ls-files --cached --others --exclude-standard -z; printf '.git\0'; } |
     tar -C "$source" --null -T - -cf -
 else
   tar -C "$source" --exclude='./build*' --exclude=node_modules -cf - .
-fi | tar -xf - -C "$base/root/quorvane"
+fi | tar -xf - -C "$layer/root/quorvane"
 # Passphrases asked for are answered, as a user at the prompt would: a pinentry that gives one.
-cat >"$base/usr/local/bin/pinentry" <<'EOF'
+cat >"$layer/usr/local/bin/pinentry" <<'EOF'
 #!/bin/sh
 echo 'OK ready'
 while read -r command _; do
@@ -95,9 +112,8 @@ while read -r command _; do
   echo OK
 done
 EOF
-chmod 755 "$base/usr/local/bin/pinentry"
-ln -sf /usr/local/bin/pinentry "$base/usr/bin/pinentry"
-echo "   made in $((SECONDS - start)) s, $(du -sh "$base" | cut -f1)"
+chmod 755 "$layer/usr/local/bin/pinentry"
+ln -s /usr/local/bin/pinentry "$layer/usr/bin/pinentry"
 
 # in_root NAME SCRIPT [FOLDER]: runs SCRIPT in a copy of the root of its own, its processes
 # ended with it, stdin answering yes; FOLDER, if given, is at /release in it.
@@ -108,15 +124,15 @@ in_root() {
   # shellcheck disable=SC2016 # the inner shell expands them
   timeout 3600 unshare --mount --pid --fork --kill-child bash -c '
     set -e
-    base=$1 dir=$2 release=$3 root=$2/root
-    mount -t overlay overlay -o "lowerdir=$base,upperdir=$dir/upper,workdir=$dir/work" "$root"
+    base=$1 dir=$2 release=$3 layer=$5 root=$2/root
+    mount -t overlay overlay -o "lowerdir=$layer:$base,upperdir=$dir/upper,workdir=$dir/work" "$root"
     mount --rbind /dev "$root/dev"
     mount -t proc proc "$root/proc"
     if [ -n "$release" ]; then mkdir -p "$root/release" && mount --bind "$release" "$root/release"; fi
     cp "$dir/script" "$root/root/script"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       SOURCE_DATE_EPOCH="$4" bash -c "cd /root/quorvane && exec bash /root/script"' \
-    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" < <(yes)
+    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" < <(yes)
 }
 
 # The registry and the web server, on free ports of 127.0.0.1, the registry's plain HTTP told
@@ -127,9 +143,8 @@ printf 'version: 0.1\nlog:\n  level: error\n  accesslog:\n    disabled: true\nst
   "$work/registry/storage" "$registry_port" >"$work/registry/config.yml"
 docker-registry serve "$work/registry/config.yml" >"$work/registry/log" 2>&1 &
 servers+=($!)
-mkdir -p "$base/etc/containers/registries.conf.d"
 printf '[[registry]]\nlocation = "127.0.0.1:%s"\ninsecure = true\n' "$registry_port" \
-  >"$base/etc/containers/registries.conf.d/docs-test.conf"
+  >"$layer/etc/containers/registries.conf.d/docs-test.conf"
 python3 -u -m http.server --bind 127.0.0.1 --directory "$work/release" 0 >"$work/http.log" 2>&1 &
 servers+=($!)
 for _ in $(seq 50); do
@@ -159,12 +174,11 @@ cp /root/release-build/package/facts /root/made/facts
 echo "\$key" >/root/made/fingerprint
 gpgconf --kill all
 EOF
+mkdir -p "$layer/root/made"
 {
-  mkdir -p "$base/root/made"
   in_root release "$work/release.sh" "$work/release" >"$work/release.log" 2>&1 &&
     cp -a "$work/roots/release/upper/root/made/." "$work/made/"
 } || { cat "$work/release.log"; echo "FAIL: no release to install from"; exit 1; }
-rmdir "$base/root/made"
 cat "$work/release.log"
 fact() { sed -n "s/^$1=//p" "$work/made/facts"; }
 version=$(fact version) fingerprint=$(cat "$work/made/fingerprint")

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# What the pages say of the builds, against the builds: each architecture's row of the table
+# in doc/architectures.md (its .deb, RPM and image names, the stripped executable's size), the
+# README's range of sizes and amd64's, its count of architectures each format has, and the
+# system calls a run makes as the README and the manual page count them (strace over the
+# native build's executable, where strace is).
+# Usage: claims.sh BUILD...   (release builds, the first of each architecture counted)
+set -euo pipefail
+[ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../package/check/common.sh
+. "$here/../package/check/common.sh" "$1/package/facts"
+readme=$source/README.md table=$source/doc/architectures.md manual=$source/man/quorvane.1.in
+scratch_root=$(mktemp -d)
+trap 'rm -rf "$scratch_root"' EXIT
+
+# cell ARCH COLUMN: the architecture's cell in the table's column (1 is the architecture).
+cell() {
+  awk -F'|' -v a="$1" -v c="$(($2 + 1))" '{ gsub(/ /, "", $2) } $2 == a { v = $c; gsub(/^ +| +$/, "", v); print v; exit }' "$table"
+}
+declare -A seen=()
+sizes=() debs=0 rpms=0 images=0 tarballs=0 native=''
+for b; do
+  facts=$b/package/facts
+  a=$(fact arch)
+  if [ -n "${seen[$a]:-}" ]; then continue; fi
+  seen[$a]=1
+  build=$(fact build) work=$scratch_root/$a
+  mkdir -p "$work"
+  executable=$(shipped)
+  size=$(stat -c %s "$executable")
+  sizes+=("$size")
+  tarballs=$((tarballs + 1))
+  [ "$(fact deb_arch)" = - ] || debs=$((debs + 1))
+  [ "$(fact rpm_arch)" = - ] || rpms=$((rpms + 1))
+  [ "$(fact platform)" = - ] || images=$((images + 1))
+  [ -n "$(fact emulator)" ] || native=$executable
+  [ "$a" != amd64 ] || amd64=$size
+  [ -n "$(cell "$a" 1)" ] || { fail "doc/architectures.md has no row for $a"; continue; }
+  for column in "6 deb_arch" "7 rpm_arch" "8 platform"; do
+    read -r n name <<<"$column"
+    [ "$(cell "$a" "$n")" = "$(fact "$name")" ] ||
+      fail "doc/architectures.md gives $a's $name as '$(cell "$a" "$n")', its build '$(fact "$name")'"
+  done
+  [ "$(cell "$a" 9)" = "$size" ] ||
+    fail "doc/architectures.md gives $a's stripped executable as $(cell "$a" 9) bytes, its build's is $size"
+  echo "$a: $size bytes stripped; .deb $(fact deb_arch), RPM $(fact rpm_arch), image $(fact platform)"
+done
+
+smallest=$(printf '%s\n' "${sizes[@]}" | sort -n | head -n 1)
+largest=$(printf '%s\n' "${sizes[@]}" | sort -n | tail -n 1)
+said=$(grep -oE 'is [0-9]+ to [0-9]+ bytes by architecture' "$readme" || true)
+[ "$said" = "is $smallest to $largest bytes by architecture" ] ||
+  fail "README.md says the executable ${said:-(no range of sizes)}; the builds' run from $smallest to $largest bytes"
+if [ -n "${amd64:-}" ]; then
+  grep -qF "(amd64's $amd64;" "$readme" || fail "README.md does not give amd64's size as the build's, $amd64 bytes"
+fi
+# shellcheck disable=SC2016 # a backquote of the page's, not an expansion
+counts=$(tr '\n' ' ' <"$readme" | grep -oE 'a tarball for each of [0-9]+ architectures, a `\.deb` for [0-9]+ of them, an RPM for [0-9]+ and an image for [0-9]+' || true)
+[ "$counts" = "a tarball for each of $tarballs architectures, a \`.deb\` for $debs of them, an RPM for $rpms and an image for $images" ] ||
+  fail "README.md says '${counts:-(no count of architectures)}'; the builds give tarballs $tarballs, .debs $debs, RPMs $rpms, images $images"
+echo "sizes $smallest to $largest bytes; tarballs $tarballs, .debs $debs, RPMs $rpms, images $images"
+
+# The system calls: as many as strace logs of a run into /dev/null, execve included.
+words=(zero one two three four five six seven eight nine ten)
+if [ -z "$native" ]; then
+  echo "SKIPPED: the system calls: no native build among $*"
+elif ! command -v strace >/dev/null; then
+  echo "SKIPPED: the system calls: no strace here (apt-get install -y strace)"
+else
+  timeout 20 strace -qq -o "$scratch_root/strace" "$native" >/dev/null
+  calls=$(grep -vc '^+++ ' "$scratch_root/strace")
+  echo "system calls: $calls ($(cut -d'(' -f1 "$scratch_root/strace" | grep -v '^+++ ' | tr '\n' ' '))"
+  tr '\n' ' ' <"$readme" | grep -qF "${words[$calls]} system calls in all when the line goes in one write" ||
+    fail "README.md does not say '${words[$calls]} system calls in all when the line goes in one write'"
+  grep -qE "^\| quorvane \|.*\| $calls \|" "$readme" || fail "README.md's table does not give quorvane $calls system calls"
+  tr '\n' ' ' <"$manual" | grep -qF "${words[$calls]} system calls" || fail "the manual page does not say ${words[$calls]} system calls"
+fi
+finish "the pages' sizes, counts of architectures and system calls are the builds'"
