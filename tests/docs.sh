@@ -56,7 +56,8 @@ free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1
 
 # The root: Debian 12 from this machine's apt sources, the README's lines run in it. The .debs
 # this machine's apt keeps are linked in, read only, so that the lines download little. With
-# QUORVANE_DOCS_CACHE, a folder, the root is kept there for the next run of the same lines.
+# QUORVANE_DOCS_CACHE, a folder, the root is kept there for the next run, which runs the
+# lines in it again.
 # Above it, a layer of the test's own: the source, git history included (a reader clones
 # it), at /root/quorvane, and what answers for the user at a prompt.
 sources=()
@@ -73,11 +74,18 @@ while IFS= read -r text; do
 done <<<"$readme_lines"
 base=$work/base
 if [ -n "${QUORVANE_DOCS_CACHE:-}" ]; then
-  base=$QUORVANE_DOCS_CACHE/root-$({ cat "$work/lines" "${sources[@]}"; } | sha256sum | cut -c1-16)
+  base=$QUORVANE_DOCS_CACHE/root
 fi
 start=$SECONDS
 if [ -d "$base" ]; then
-  echo "== a Debian 12 root with the README's apt-get lines run in it, kept from a run before: $base"
+  # A root kept from a run before: the lines run in it again, installing what is new.
+  echo "== the Debian 12 root kept in $base, the README's apt-get lines run in it again"
+  cp "$work/lines" "$base/root/lines"
+  # shellcheck disable=SC2016 # the inner shell expands them
+  timeout 1800 unshare --mount --pid --fork --kill-child bash -c \
+    'mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc" && chroot "$1" bash /root/lines' sh "$base" \
+    >"$work/base.log" 2>&1 || { tail -n 50 "$work/base.log"; echo "FAIL: the README's apt-get lines do not install on Debian 12"; exit 1; }
+  rm "$base/root/lines"
 else
   echo "== a Debian 12 root, the README's apt-get lines run in it"
   # shellcheck disable=SC2016 # mmdebstrap's hooks expand them
@@ -89,9 +97,9 @@ else
     bookworm "$base.new" "${sources[@]}" >"$work/base.log" 2>&1 ||
     { tail -n 50 "$work/base.log"; rm -rf "$base.new"; echo "FAIL: the README's apt-get lines do not install on Debian 12"; exit 1; }
   mv "$base.new" "$base"
-  grep '^took ' "$work/base.log" | sed 's/^/   /'
-  echo "   made in $((SECONDS - start)) s, $(du -sh "$base" | cut -f1)"
 fi
+grep '^took ' "$work/base.log" | sed 's/^/   /'
+echo "   $((SECONDS - start)) s, $(du -sh "$base" | cut -f1)"
 layer=$work/layer
 mkdir -p "$layer/root/quorvane" "$layer/usr/local/bin" "$layer/usr/bin" "$layer/etc/containers/registries.conf.d"
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
