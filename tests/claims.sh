@@ -12,6 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../package/check/common.sh" "$1/package/facts"
 readme=$source/README.md table=$source/doc/architectures.md manual=$source/man/quorvane.1.in
 scratch_root=$(mktemp -d)
+# A page's text as one line, its line breaks and indents one space each.
+flat() { tr '\n' ' ' <"$1" | tr -s ' '; }
 trap 'rm -rf "$scratch_root"' EXIT
 
 # cell ARCH COLUMN: the architecture's cell in the table's column (1 is the architecture).
@@ -56,7 +58,7 @@ if [ -n "${amd64:-}" ]; then
   grep -qF "(amd64's $amd64;" "$readme" || fail "README.md does not give amd64's size as the build's, $amd64 bytes"
 fi
 # shellcheck disable=SC2016 # a backquote of the page's, not an expansion
-counts=$(tr '\n' ' ' <"$readme" | grep -oE 'a tarball for each of [0-9]+ architectures, a `\.deb` for [0-9]+ of them, an RPM for [0-9]+ and an image for [0-9]+' || true)
+counts=$(flat "$readme" | grep -oE 'a tarball for each of [0-9]+ architectures, a `\.deb` for [0-9]+ of them, an RPM for [0-9]+ and an image for [0-9]+' || true)
 [ "$counts" = "a tarball for each of $tarballs architectures, a \`.deb\` for $debs of them, an RPM for $rpms and an image for $images" ] ||
   fail "README.md says '${counts:-(no count of architectures)}'; the builds give tarballs $tarballs, .debs $debs, RPMs $rpms, images $images"
 echo "sizes $smallest to $largest bytes; tarballs $tarballs, .debs $debs, RPMs $rpms, images $images"
@@ -71,9 +73,9 @@ else
   timeout 20 strace -qq -o "$scratch_root/strace" "$native" >/dev/null
   calls=$(grep -vc '^+++ ' "$scratch_root/strace")
   echo "system calls: $calls ($(cut -d'(' -f1 "$scratch_root/strace" | grep -v '^+++ ' | tr '\n' ' '))"
-  tr '\n' ' ' <"$readme" | grep -qF "${words[$calls]} system calls in all when the line goes in one write" ||
+  flat "$readme" | grep -qF "${words[$calls]} system calls in all when the line goes in one write" ||
     fail "README.md does not say '${words[$calls]} system calls in all when the line goes in one write'"
   grep -qE "^\| quorvane \|.*\| $calls \|" "$readme" || fail "README.md's table does not give quorvane $calls system calls"
-  tr '\n' ' ' <"$manual" | grep -qF "${words[$calls]} system calls" || fail "the manual page does not say ${words[$calls]} system calls"
+  flat "$manual" | grep -qF "${words[$calls]} system calls" || fail "the manual page does not say ${words[$calls]} system calls"
 fi
 finish "the pages' sizes, counts of architectures and system calls are the builds'"
