@@ -121,6 +121,14 @@ while read -r command _; do
 done
 EOF
 chmod 755 "$layer/usr/local/bin/pinentry"
+# This machine's own TLS trust for Node.js, where it has one (npm's registry may be reached
+# through a proxy it trusts), carried into the roots as it is set here.
+node_ca=''
+if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
+  mkdir -p "$layer/etc/ssl"
+  cp "$NODE_EXTRA_CA_CERTS" "$layer/etc/ssl/machine-ca-certificates.crt"
+  node_ca=/etc/ssl/machine-ca-certificates.crt
+fi
 ln -s /usr/local/bin/pinentry "$layer/usr/bin/pinentry"
 
 # in_root NAME SCRIPT [FOLDER]: runs SCRIPT in a copy of the root of its own, its processes
@@ -139,8 +147,8 @@ in_root() {
     if [ -n "$release" ]; then mkdir -p "$root/release" && mount --bind "$release" "$root/release"; fi
     cp "$dir/script" "$root/root/script"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      SOURCE_DATE_EPOCH="$4" bash -c "cd /root/quorvane && exec bash /root/script"' \
-    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" < <(yes)
+      SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec bash /root/script"' \
+    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" < <(yes)
 }
 
 # The registry and the web server, on free ports of 127.0.0.1, the registry's plain HTTP told
