@@ -54,7 +54,8 @@ cleanup() {
 trap cleanup EXIT
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
-# The root: Debian 12 from this machine's apt sources, the README's lines run in it. The .debs
+# The root: Debian 12 from this machine's apt sources, its required packages as the smallest
+# install has them, and the README's lines run in it. The .debs
 # this machine's apt keeps are linked in, read only, so that the lines download little. With
 # QUORVANE_DOCS_CACHE, a folder, the root is kept there for the next run, which runs the
 # lines in it again.
@@ -89,7 +90,7 @@ if [ -d "$base" ]; then
 else
   echo "== a Debian 12 root, the README's apt-get lines run in it"
   # shellcheck disable=SC2016 # mmdebstrap's hooks expand them
-  timeout 1800 mmdebstrap --quiet --variant=apt --mode=root --skip=download/empty --dpkgopt=force-unsafe-io \
+  timeout 1800 mmdebstrap --quiet --variant=required --mode=root --skip=download/empty --dpkgopt=force-unsafe-io \
     --setup-hook='mkdir -p "$1/var/cache/apt/archives/partial" && { cp -l /var/cache/apt/archives/*.deb "$1/var/cache/apt/archives/" 2>/dev/null || true; }' \
     --customize-hook="copy-in $work/lines /root" \
     --customize-hook='chroot "$1" bash /root/lines' \
@@ -132,7 +133,8 @@ fi
 ln -s /usr/local/bin/pinentry "$layer/usr/bin/pinentry"
 
 # in_root NAME SCRIPT [FOLDER]: runs SCRIPT in a copy of the root of its own, its processes
-# ended with it, stdin answering yes; FOLDER, if given, is at /release in it.
+# ended with it, stdin answering yes; FOLDER, if given, is at /release in it. With run and
+# answers set, SCRIPT is started by the command run, its input what answers prints.
 in_root() {
   local dir=$work/roots/$1
   mkdir -p "$dir/upper" "$dir/work" "$dir/root"
@@ -143,12 +145,13 @@ in_root() {
     base=$1 dir=$2 release=$3 layer=$5 root=$2/root
     mount -t overlay overlay -o "lowerdir=$layer:$base,upperdir=$dir/upper,workdir=$dir/work" "$root"
     mount --rbind /dev "$root/dev"
+    mount --rbind /sys "$root/sys"
     mount -t proc proc "$root/proc"
     if [ -n "$release" ]; then mkdir -p "$root/release" && mount --bind "$release" "$root/release"; fi
     cp "$dir/script" "$root/root/script"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec bash /root/script"' \
-    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" < <(yes)
+      SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec $7"' \
+    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" < <(${answers:-yes})
 }
 
 # The registry and the web server, on free ports of 127.0.0.1, the registry's plain HTTP told
@@ -173,7 +176,8 @@ http_port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/http.log" | head -n 1)
 url=http://127.0.0.1:$http_port
 
 # The release the install blocks take: a Release build of the source, made as a publisher
-# would (package/release), with a throwaway key; not a clone there, so no source tarball.
+# would (package/release), with a throwaway key; not a clone there, so no source tarball. Its
+# SBOMs are made and checked by Debian's own Node.js.
 echo "== a release with a throwaway key, served at $url, its image in 127.0.0.1:$registry_port/readme"
 cat >"$work/release.sh" <<EOF
 set -euo pipefail
@@ -186,6 +190,7 @@ gpg --batch --quiet --passphrase '' --quick-gen-key 'quorvane docs check <docs@q
 key=\$(gpg --batch --with-colons --list-keys | awk -F: '\$1 == "fpr" { print \$10; exit }')
 echo "node \$(node --version), npm \$(npm --version), from \$(dpkg-query -S /usr/bin/node | cut -d: -f1)"
 package/release --key "\$key" --url $url --registry 127.0.0.1:$registry_port/readme /release /root/release-build
+node package/sbom/check.mjs /release/*.cdx.json
 cp /root/release-build/package/facts /root/made/facts
 echo "\$key" >/root/made/fingerprint
 gpgconf --kill all
@@ -249,7 +254,17 @@ page() {
     done
     block=()
   }
+  local continued=''
   while IFS= read -r text; do
+    # A line that ends in a backslash goes on in the next: one command.
+    if [ -n "$continued" ]; then
+      text=$continued$'\n'$text
+      continued=''
+    fi
+    if [ -n "$in_block" ] && [[ $text == *\\ ]]; then
+      continued=$text
+      continue
+    fi
     if [ -z "$in_block" ]; then
       [ "$text" != '```sh' ] || in_block=1
       continue
@@ -273,7 +288,9 @@ run_page() {
   for ((n = 1; n <= $(cat "$dir/ways"); n++)); do
     echo
     echo "== $2: install block $n, from the release at $url, in a fresh Debian 12 root of its own"
-    in_root "$name-way-$n" "$dir/way-$n" || { status=$?; echo "FAIL: install block $n of $2 failed"; }
+    # At a terminal, as a user answers dnf, which takes no key from a caller that is not one.
+    run='script -qec "bash /root/script" /dev/null' answers='printf y\n%.0s 1 2 3 4 5 6' \
+      in_root "$name-way-$n" "$dir/way-$n" || { status=$?; echo "FAIL: install block $n of $2 failed"; }
   done
   echo
   echo "== $2: $((SECONDS - start)) s"
