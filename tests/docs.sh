@@ -210,7 +210,7 @@ echo "   version $version, key $fingerprint"
 # own root, and way-N for each block that installs from the release; notes what is not run
 # (notrun) and what is wrong with the page (wrong).
 page() {
-  local name=$1 file=$source/$2 dir=$work/$1 text in_block='' block=() ways=0 pattern
+  local name=$1 file=$source/$2 dir=$work/$1 text in_block='' block=() ways=0 pattern n
   mkdir -p "$dir"
   : >"$dir/notrun"
   : >"$dir/wrong"
@@ -245,7 +245,7 @@ page() {
         if [[ $text =~ $pattern ]]; then
           printf '%s\n    not run: %s\n' "$text" "${cannot[$pattern]}" >>"$dir/notrun"
           printf 'printf "\\n$ %%s\\n  (not run here: %%s)\\n" %q %q\n' "$text" "${cannot[$pattern]}" >>"$target"
-          [[ $text != 'podman pull '* ]] || printf 'skopeo copy --quiet docker://%s oci:/root/pulled:%s\necho "  skopeo took %s under /etc/containers/policy.json"\n' \
+          [[ $text != 'podman pull '* ]] || printf 'skopeo copy --quiet --remove-signatures docker://%s oci:/root/pulled:%s\necho "  skopeo took %s under /etc/containers/policy.json"\n' \
             "${run#podman pull }" "$version" "${run#podman pull }" >>"$target"
           continue 2
         fi
@@ -276,6 +276,11 @@ page() {
     fi
     block+=("$text")
   done <"$file"
+  # The agents dnf's library starts for the keys it imports hold the terminal open.
+  for ((n = 1; n <= ways; n++)); do
+    # shellcheck disable=SC2016 # the way's shell expands it
+    printf '%s\n' 'for home in /var/cache/dnf/*/pubring; do if [ -d "$home" ]; then gpgconf --homedir "$home" --kill all; fi; done' >>"$dir/way-$n"
+  done
   echo "$ways" >"$dir/ways"
 }
 
@@ -289,7 +294,7 @@ run_page() {
     echo
     echo "== $2: install block $n, from the release at $url, in a fresh Debian 12 root of its own"
     # At a terminal, as a user answers dnf, which takes no key from a caller that is not one.
-    run='script -qec "bash /root/script" /dev/null' answers='printf y\n%.0s 1 2 3 4 5 6' \
+    run='script -qfec "bash /root/script" /dev/null' answers='printf y\n%.0s 1 2 3 4 5 6' \
       in_root "$name-way-$n" "$dir/way-$n" || { status=$?; echo "FAIL: install block $n of $2 failed"; }
   done
   echo
