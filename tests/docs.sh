@@ -310,12 +310,22 @@ done
 # Side by side, half the cores' worth at a time, as CI runs its builds.
 at_once=$(($(nproc) / 2))
 ((at_once >= 1)) || at_once=1
+running=()
 for p in "${pages[@]}"; do
   name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
-  while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
+  while [ "${#running[@]}" -ge "$at_once" ]; do
+    wait -n "${running[@]}" || true
+    still=()
+    for pid in "${running[@]}"; do
+      if kill -0 "$pid" 2>/dev/null; then still+=("$pid"); fi
+    done
+    running=("${still[@]}")
+  done
   { run_page "$name" "$p" >"$work/$name/log" 2>&1 || echo "$p" >"$work/$name/failed"; } &
+  running+=($!)
 done
-wait
+# The pages, not the servers.
+for pid in "${running[@]}"; do wait "$pid" || true; done
 for p in "${pages[@]}"; do
   name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
   cat "$work/$name/log"
