@@ -11,7 +11,7 @@
 # own (docker-registry), substitutes those words, FINGERPRINT and the version, and runs each
 # such block alone in a fresh copy of the root, as a user picks one way. Every version a block
 # names must be the project's, as a build's facts give it. The questions the commands ask are
-# answered yes, and passphrases by a pinentry that gives one.
+# answered yes, at a terminal, and passphrases by a pinentry that gives one.
 #
 # A line that cannot run on this machine is not run, and is listed with its reason; so is a
 # page's `apt-get install` line's package that no line of the README names.
@@ -153,6 +153,12 @@ in_root() {
       SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec $7"' \
     sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" < <(${answers:-yes})
 }
+# at_terminal NAME SCRIPT: in_root NAME SCRIPT at a terminal, as a reader types the commands:
+# gpg asks for a key's passphrase only there, and dnf takes no key from a caller that is not
+# one. The answers, yes to each question, are typed ahead.
+at_terminal() {
+  run='script -qfec "bash /root/script" /dev/null' answers='printf y\n%.0s 1 2 3 4 5 6' in_root "$@"
+}
 
 # The registry and the web server, on free ports of 127.0.0.1, the registry's plain HTTP told
 # to the container tools in every copy of the root.
@@ -288,14 +294,12 @@ page() {
 run_page() {
   local name=$1 dir=$work/$1 n status=0 start=$SECONDS
   echo "== $2: its commands in a fresh Debian 12 root"
-  in_root "$name" "$dir/main" || status=$?
+  at_terminal "$name" "$dir/main" || status=$?
   [ "$status" -eq 0 ] || echo "FAIL: a command $2 shows failed, status $status"
   for ((n = 1; n <= $(cat "$dir/ways"); n++)); do
     echo
     echo "== $2: install block $n, from the release at $url, in a fresh Debian 12 root of its own"
-    # At a terminal, as a user answers dnf, which takes no key from a caller that is not one.
-    run='script -qfec "bash /root/script" /dev/null' answers='printf y\n%.0s 1 2 3 4 5 6' \
-      in_root "$name-way-$n" "$dir/way-$n" || { status=$?; echo "FAIL: install block $n of $2 failed"; }
+    at_terminal "$name-way-$n" "$dir/way-$n" || { status=$?; echo "FAIL: install block $n of $2 failed"; }
   done
   echo
   echo "== $2: $((SECONDS - start)) s"
