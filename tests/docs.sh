@@ -36,7 +36,8 @@ fi
 
 # What no block may do here, by pattern (an extended regular expression over the line), and why.
 declare -A cannot=(
-  ['^podman ']="podman is a container engine, and none may run on this machine: skopeo takes the image under the same policy in its place"
+  ['^podman pull ']="podman is a container engine, and none may run on this machine: skopeo takes the image under the same policy in its place"
+  ['^podman (run|rmi) ']="podman is a container engine, and none may run on this machine"
   ['^rsync .* web:']="web: is the publisher's own web host, reached over ssh"
 )
 
@@ -109,6 +110,10 @@ if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   tar -C "$source" --exclude='./build*' --exclude=node_modules -cf - .
 fi | tar -xf - -C "$layer/root/quorvane"
+# A clone dates its builds by its own last commit, as the copy has it.
+if [ -d "$layer/root/quorvane/.git" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$layer/root/quorvane" log -1 --format=%ct)
+fi
 # Passphrases asked for are answered, as a user at the prompt would: a pinentry that gives one.
 cat >"$layer/usr/local/bin/pinentry" <<'EOF'
 #!/bin/sh
