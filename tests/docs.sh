@@ -141,7 +141,7 @@ ln -s /usr/local/bin/pinentry "$layer/usr/bin/pinentry"
 # ended with it, stdin answering yes; FOLDER, if given, is at /release in it. With run and
 # answers set, SCRIPT is started by the command run, its input what answers prints.
 in_root() {
-  local dir=$work/roots/$1
+  local dir=$work/roots/$1 status=0
   mkdir -p "$dir/upper" "$dir/work" "$dir/root"
   cp "$2" "$dir/script"
   # shellcheck disable=SC2016 # the inner shell expands them
@@ -156,13 +156,22 @@ in_root() {
     cp "$dir/script" "$root/root/script"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec $7"' \
-    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" < <(${answers:-yes})
+    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" \
+    < <(${answers:-yes}) || status=$?
+  # What answered, done with.
+  kill "$!" 2>/dev/null || true
+  return "$status"
 }
 # at_terminal NAME SCRIPT: in_root NAME SCRIPT at a terminal, as a reader types the commands:
 # gpg asks for a key's passphrase only there, and dnf takes no key from a caller that is not
-# one. The answers, yes to each question, are typed ahead.
+# one. The answers, yes to each question, are typed ahead, and the input stays open after
+# them: script stops passing the terminal's output on once its own input ends.
+type_ahead() {
+  printf 'y\n%.0s' 1 2 3 4 5 6
+  exec sleep 86400
+}
 at_terminal() {
-  run='script -qfec "bash /root/script" /dev/null' answers='printf y\n%.0s 1 2 3 4 5 6' in_root "$@"
+  run='script -qfec "bash /root/script" /dev/null' answers=type_ahead in_root "$@"
 }
 
 # The registry and the web server, on free ports of 127.0.0.1, the registry's plain HTTP told
