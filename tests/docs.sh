@@ -16,8 +16,18 @@
 # A line that cannot run on this machine is not run, and is listed with its reason; so is a
 # page's `apt-get install` line's package that no line of the README names.
 # Usage: docs.sh SOURCE PAGE...   (PAGEs relative to SOURCE)
+#        docs.sh --root SOURCE       only makes the root, in QUORVANE_DOCS_CACHE, for a run after
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 SOURCE PAGE..." >&2; exit 2; }
+root_only=''
+if [ "${1:-}" = --root ]; then
+  root_only=1
+  shift
+  [ -n "${QUORVANE_DOCS_CACHE:-}" ] || { echo "$0: --root keeps the root in QUORVANE_DOCS_CACHE: set it" >&2; exit 2; }
+fi
+if [ $# -lt 1 ] || { [ -z "$root_only" ] && [ $# -lt 2 ]; }; then
+  echo "usage: $0 SOURCE PAGE... | --root SOURCE" >&2
+  exit 2
+fi
 source=$(cd "$1" && pwd)
 shift
 pages=("$@")
@@ -102,6 +112,9 @@ else
 fi
 grep '^took ' "$work/base.log" | sed 's/^/   /'
 echo "   $((SECONDS - start)) s, $(du -sh "$base" | cut -f1)"
+if [ -n "$root_only" ]; then
+  exit 0
+fi
 layer=$work/layer
 mkdir -p "$layer/root/quorvane" "$layer/usr/local/bin" "$layer/usr/bin" "$layer/etc/containers/registries.conf.d"
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
