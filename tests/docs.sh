@@ -51,6 +51,9 @@ declare -A cannot=(
   ['^rsync .* web:']="web: is the publisher's own web host, reached over ssh"
 )
 
+# What asks at the terminal, and runs at one: gpg's prompts open /dev/tty.
+terminal='^gpg --quick-gen-key '
+
 work=$(mktemp -d)
 chmod 755 "$work"
 servers=()
@@ -176,15 +179,15 @@ in_root() {
   return "$status"
 }
 # at_terminal NAME SCRIPT: in_root NAME SCRIPT at a terminal, as a reader types the commands:
-# gpg asks for a key's passphrase only there, and dnf takes no key from a caller that is not
-# one. The answers, yes to each question, are typed ahead, and the input stays open after
-# them: script stops passing the terminal's output on once its own input ends.
+# dnf takes no key from a caller that is not one. The answers, yes to each question, are
+# typed ahead, and the input stays open after them: script stops passing the terminal's
+# output on once its own input ends.
 type_ahead() {
   printf 'y\n%.0s' 1 2 3 4 5 6
   exec sleep 86400
 }
 at_terminal() {
-  run='script -qfec "bash /root/script" /dev/null' answers=type_ahead in_root "$@"
+  run='script -qec "bash /root/script" /dev/null' answers=type_ahead in_root "$@"
 }
 
 # The registry and the web server, on free ports of 127.0.0.1, the registry's plain HTTP told
@@ -248,6 +251,9 @@ page() {
   : >"$dir/notrun"
   : >"$dir/wrong"
   printf 'set -euo pipefail\n%s\n' "own_key() { gpg --batch --with-colons --list-secret-keys | awk -F: '\$1 == \"fpr\" { print \$10; exit }'; }" >"$dir/main"
+  # A command that asks at the terminal runs at one, its answers typed ahead.
+  # shellcheck disable=SC2016 # the page's shell expands them
+  printf '%s\n' 'at_terminal() { local status=0; script -qec "$1" /dev/null < <(printf "y\n%.0s" 1 2 3; exec sleep 600) || status=$?; kill $! 2>/dev/null || true; return $status; }' >>"$dir/main"
   # The block, as a script; to main, or to a way of its own.
   flush() {
     local target=$dir/main run text v
@@ -283,6 +289,10 @@ page() {
           continue 2
         fi
       done
+      if [[ $text =~ $terminal ]] && [ "$target" = "$dir/main" ]; then
+        printf 'printf "\\n$ %%s\\n" %q\nat_terminal %q\n' "$run" "$run" >>"$target"
+        continue
+      fi
       printf 'printf "\\n$ %%s\\n" %q\n%s\n' "$run" "$run" >>"$target"
     done
     block=()
@@ -321,7 +331,7 @@ page() {
 run_page() {
   local name=$1 dir=$work/$1 n status=0 start=$SECONDS
   echo "== $2: its commands in a fresh Debian 12 root"
-  at_terminal "$name" "$dir/main" || status=$?
+  in_root "$name" "$dir/main" || status=$?
   [ "$status" -eq 0 ] || echo "FAIL: a command $2 shows failed, status $status"
   for ((n = 1; n <= $(cat "$dir/ways"); n++)); do
     echo
