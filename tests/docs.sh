@@ -253,7 +253,9 @@ page() {
   printf 'set -euo pipefail\n%s\n' "own_key() { gpg --batch --with-colons --list-secret-keys | awk -F: '\$1 == \"fpr\" { print \$10; exit }'; }" >"$dir/main"
   # A command that asks at the terminal runs at one, its answers typed ahead.
   # shellcheck disable=SC2016 # the page's shell expands them
-  printf '%s\n' 'at_terminal() { local status=0; script -qec "$1" /dev/null < <(printf "y\n%.0s" 1 2 3; exec sleep 600) || status=$?; kill $! 2>/dev/null || true; return $status; }' >>"$dir/main"
+  # The agent gpg starts there would hold the terminal open: it is stopped, and starts again
+  # when next asked.
+  printf '%s\n' 'at_terminal() { local status=0; script -qec "$1; status=\$?; gpgconf --kill gpg-agent 2>/dev/null; exit \$status" /dev/null < <(printf "y\n%.0s" 1 2 3; exec sleep 600) || status=$?; kill $! 2>/dev/null || true; return $status; }' >>"$dir/main"
   # The block, as a script; to main, or to a way of its own.
   flush() {
     local target=$dir/main run text v
