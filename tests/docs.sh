@@ -154,8 +154,9 @@ fi
 ln -s /usr/local/bin/pinentry "$layer/usr/bin/pinentry"
 
 # in_root NAME SCRIPT [FOLDER]: runs SCRIPT in a copy of the root of its own, its processes
-# ended with it, stdin answering yes; FOLDER, if given, is at /release in it. With run and
-# answers set, SCRIPT is started by the command run, its input what answers prints.
+# ended with it (what answers among them), stdin answering yes; FOLDER, if given, is at
+# /release in it. With run set, SCRIPT is started by that command; with answers=typed, its
+# input is six answers yes, typed ahead, and stays open.
 in_root() {
   local dir=$work/roots/$1 status=0
   mkdir -p "$dir/upper" "$dir/work" "$dir/root"
@@ -171,23 +172,18 @@ in_root() {
     if [ -n "$release" ]; then mkdir -p "$root/release" && mount --bind "$release" "$root/release"; fi
     cp "$dir/script" "$root/root/script"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec $7"' \
-    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" \
-    < <(${answers:-yes}) || status=$?
-  # What answered, done with.
-  kill "$!" 2>/dev/null || true
+      SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec $7" \
+      < <(if [ "$8" = typed ]; then printf "y\n%.0s" 1 2 3 4 5 6; exec sleep 86400; else exec yes; fi)' \
+    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" "${answers:-yes}" ||
+    status=$?
   return "$status"
 }
 # at_terminal NAME SCRIPT: in_root NAME SCRIPT at a terminal, as a reader types the commands:
 # dnf takes no key from a caller that is not one. The answers, yes to each question, are
 # typed ahead, and the input stays open after them: script stops passing the terminal's
 # output on once its own input ends.
-type_ahead() {
-  printf 'y\n%.0s' 1 2 3 4 5 6
-  exec sleep 86400
-}
 at_terminal() {
-  run='script -qec "bash /root/script" /dev/null' answers=type_ahead in_root "$@"
+  run='script -qec "bash /root/script" /dev/null' answers=typed in_root "$@"
 }
 
 # The registry and the web server, on free ports of 127.0.0.1, the registry's plain HTTP told
@@ -255,7 +251,7 @@ page() {
   # shellcheck disable=SC2016 # the page's shell expands them
   # The agent gpg starts there would hold the terminal open: it is stopped, and starts again
   # when next asked.
-  printf '%s\n' 'at_terminal() { local status=0; script -qec "$1; status=\$?; gpgconf --kill gpg-agent 2>/dev/null; exit \$status" /dev/null < <(printf "y\n%.0s" 1 2 3; exec sleep 600) || status=$?; kill $! 2>/dev/null || true; return $status; }' >>"$dir/main"
+  printf '%s\n' 'at_terminal() { local status=0; script -qec "$1; status=\$?; gpgconf --kill gpg-agent 2>/dev/null; exit \$status" /dev/null < <(printf "y\n%.0s" 1 2 3; exec sleep 600) || status=$?; return $status; }' >>"$dir/main"
   # The block, as a script; to main, or to a way of its own.
   flush() {
     local target=$dir/main run text v
