@@ -156,7 +156,8 @@ ln -s /usr/local/bin/pinentry "$layer/usr/bin/pinentry"
 # in_root NAME SCRIPT [FOLDER]: runs SCRIPT in a copy of the root of its own, its processes
 # ended with it (what answers among them), stdin answering yes; FOLDER, if given, is at
 # /release in it. With run set, SCRIPT is started by that command; with answers=typed, its
-# input is six answers yes, typed ahead, and stays open.
+# input is six answers yes, typed ahead, and stays open (from a process that is no child of
+# script's, which waits for all of its children).
 in_root() {
   local dir=$work/roots/$1 status=0
   mkdir -p "$dir/upper" "$dir/work" "$dir/root"
@@ -173,7 +174,7 @@ in_root() {
     cp "$dir/script" "$root/root/script"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec $7" \
-      < <(if [ "$8" = typed ]; then printf "y\n%.0s" 1 2 3 4 5 6; exec sleep 86400; else exec yes; fi)' \
+      < <(if [ "$8" = typed ]; then { printf "y\n%.0s" 1 2 3 4 5 6; exec sleep 86400; } & else exec yes; fi)' \
     sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" "${answers:-yes}" ||
     status=$?
   return "$status"
@@ -251,7 +252,7 @@ page() {
   # shellcheck disable=SC2016 # the page's shell expands them
   # The agent gpg starts there would hold the terminal open: it is stopped, and starts again
   # when next asked.
-  printf '%s\n' 'at_terminal() { local status=0; script -qec "$1; status=\$?; gpgconf --kill gpg-agent 2>/dev/null; exit \$status" /dev/null < <(printf "y\n%.0s" 1 2 3; exec sleep 600) || status=$?; return $status; }' >>"$dir/main"
+  printf '%s\n' 'at_terminal() { local status=0; script -qec "$1; status=\$?; gpgconf --kill gpg-agent 2>/dev/null; exit \$status" /dev/null < <({ printf "y\n%.0s" 1 2 3; exec sleep 600; } &) || status=$?; return $status; }' >>"$dir/main"
   # The block, as a script; to main, or to a way of its own.
   flush() {
     local target=$dir/main run text v
