@@ -120,12 +120,11 @@ if [ -n "$root_only" ]; then
 fi
 layer=$work/layer
 mkdir -p "$layer/root/quorvane" "$layer/usr/local/bin" "$layer/usr/bin" "$layer/etc/containers/registries.conf.d"
-if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  { git -C "$source" ls-files --cached --others --exclude-standard -z; printf '.git\0'; } |
-    tar -C "$source" --null -T - -cf -
-else
-  tar -C "$source" --exclude='./build*' --exclude=node_modules -cf - .
-fi | tar -xf - -C "$layer/root/quorvane"
+# The project's own files (tests/files.sh), and the history where there is one.
+{
+  bash "$(dirname "$0")/files.sh" "$source"
+  if [ -d "$source/.git" ]; then echo .git; fi
+} | tar -C "$source" --verbatim-files-from -T - -cf - | tar -xf - -C "$layer/root/quorvane"
 # A clone dates its builds by its own last commit, as the copy has it.
 if [ -d "$layer/root/quorvane/.git" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$layer/root/quorvane" log -1 --format=%ct)
