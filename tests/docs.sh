@@ -155,11 +155,19 @@ ln -s /usr/local/bin/pinentry "$layer/usr/bin/pinentry"
 # in_root NAME SCRIPT [FOLDER]: runs SCRIPT in a copy of the root of its own, its processes
 # ended with it (what answers among them), stdin answering yes; FOLDER, if given, is at
 # /release in it. With run set, SCRIPT is started by that command; with answers=typed, its
-# input is six answers yes, typed ahead, and stays open (from a process that is no child of
-# script's, which waits for all of its children).
+# input is six answers yes, typed ahead, and stays open.
 in_root() {
-  local dir=$work/roots/$1 status=0
+  local dir=$work/roots/$1 status=0 answering
   mkdir -p "$dir/upper" "$dir/work" "$dir/root"
+  # The answers come from outside the root's processes: script, the first of them there,
+  # would wait for whatever was left to it.
+  mkfifo "$dir/answers"
+  if [ "${answers:-}" = typed ]; then
+    { printf 'y\n%.0s' 1 2 3 4 5 6; exec sleep 86400; } >"$dir/answers" &
+  else
+    yes >"$dir/answers" 2>/dev/null &
+  fi
+  answering=$!
   cp "$2" "$dir/script"
   # shellcheck disable=SC2016 # the inner shell expands them
   timeout 3600 unshare --mount --pid --fork --kill-child bash -c '
@@ -173,9 +181,10 @@ in_root() {
     cp "$dir/script" "$root/root/script"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec $7" \
-      < <(if [ "$8" = typed ]; then { printf "y\n%.0s" 1 2 3 4 5 6; exec sleep 86400; } & else exec yes; fi)' \
-    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" "${answers:-yes}" ||
+      <"$8"' \
+    sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" "$dir/answers" ||
     status=$?
+  kill "$answering" 2>/dev/null || true
   return "$status"
 }
 # at_terminal NAME SCRIPT: in_root NAME SCRIPT at a terminal, as a reader types the commands:
