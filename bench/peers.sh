@@ -18,9 +18,9 @@ while IFS='|' read -r flag names path reason; do
     continue
   fi
   rows=$(sed -n 's/^| \([^|]*\) | [0-9.]* µs | .*/\1/p' "$scratch/out")
-  for name in floor quorvane; do
-    grep -qxF "$name" <<<"$rows" || { echo "$flag: $name was not timed" >&2; fail=1; }
-  done
+  grep -qxF quorvane <<<"$rows" || { echo "$flag: quorvane was not timed" >&2; fail=1; }
+  grep -qxF floor <<<"$rows" || grep -qF 'left out "floor" (): ' "$scratch/err" ||
+    { echo "$flag: the floor was neither timed nor said to be absent" >&2; fail=1; }
   IFS=, read -ra left <<<"$names"
   for name in "${left[@]}"; do
     message="left out \"$name\" ($path): $reason"

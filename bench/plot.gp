@@ -1,5 +1,6 @@
 # Each program's time per run, one point per repetition, as a box per program on one axis,
-# with the floor's median marked. Given with -e: names (an array), floor, data, out, caption.
+# with the floor's median marked (unless floor is 0: none). Given with -e: names (an array),
+# floor, data, out, caption.
 set encoding utf8
 set terminal svg size 860,440 font "sans,12" background "white"
 set output out
@@ -16,6 +17,8 @@ set style fill solid 0.35 border -1
 set style boxplot outliers pointtype 7
 set pointsize 0.4
 set boxwidth 0.5
-set arrow from graph 0, first floor to graph 1, first floor nohead dashtype 2 linecolor rgb "#444444"
-set label "floor's median" at graph 0.995, first floor right offset 0, 0.6 font ",10"
+if (floor > 0) {
+  set arrow from graph 0, first floor to graph 1, first floor nohead dashtype 2 linecolor rgb "#444444"
+  set label "floor's median" at graph 0.995, first floor right offset 0, 0.6 font ",10"
+}
 plot for [i = 1:|names|] data index (i - 1) using (i):1 with boxplot linecolor i title names[i]

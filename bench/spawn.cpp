@@ -83,7 +83,7 @@ std::string misbehaves(const program& p) {
 
 // One run traced from its exec to its exit: the system calls it made, execve counted, and
 // its peak resident memory (VmHWM, of the image exec made, not of the process it replaced as
-// wait4's ru_maxrss would count). Zeros where this machine refuses to trace.
+// wait4's ru_maxrss would count).
 std::pair<double, double> trace(const program& p) {
   std::vector<char*> argv = p.argv();
   const pid_t pid = ::fork();
@@ -122,6 +122,20 @@ std::pair<double, double> trace(const program& p) {
     }
   }
   return {calls, kib};
+}
+
+// Why no process can be traced here, or "": a child asks to be, and exits with the error
+// number it met. A kernel may forbid it (a container's seccomp profile, Yama), and qemu-user,
+// which runs each process of a foreign architecture's machine, does not emulate ptrace.
+std::string untraceable() {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::_exit(::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 ? 0 : errno);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return std::strerror(errno);
+  if (!WIFEXITED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return WEXITSTATUS(status) == 0 ? "" : std::strerror(WEXITSTATUS(status));
 }
 
 // The median of a few traced runs: where the kernel places the stack moves it across page
@@ -166,13 +180,16 @@ void spawn(benchmark::State& state, const program& p) {
 }
 
 // The console report, then each program's median time per run against the floor's, its
-// system calls and peak resident memory, in the order the programs are listed.
+// system calls and peak resident memory, in the order the programs are listed: "-" for what
+// was not measured (no floor, or no tracing here), which the lines under the table explain.
 class against_floor : public benchmark::ConsoleReporter {
  public:
-  against_floor(const std::vector<program>& timed, const std::vector<std::string>& left_out)
+  against_floor(const std::vector<program>& timed, const std::vector<std::string>& left_out,
+                bool traced)
       : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular),
         timed_(timed),
-        left_out_(left_out) {}
+        left_out_(left_out),
+        traced_(traced) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -189,23 +206,34 @@ class against_floor : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     const auto floor = medians_.find("floor");
-    if (floor != medians_.end()) {
+    if (!medians_.empty()) {
       std::printf(
           "\n| program | median per run | vs floor | system calls | peak resident memory |\n"
           "|---|---|---|---|---|\n");
       for (const program& p : timed_) {
         const auto median = medians_.find(p.name);
         if (median == medians_.end()) continue;
-        std::printf("| %s | %.1f µs | %.2fx | %.0f | %.0f KiB |\n", p.name.c_str(), median->second,
-                    median->second / floor->second, p.syscalls, p.peak_kib);
+        const std::string ratio =
+            floor == medians_.end() ? "-" : format("%.2fx", median->second / floor->second);
+        const std::string calls = traced_ ? format("%.0f", p.syscalls) : "-";
+        const std::string memory = traced_ ? format("%.0f KiB", p.peak_kib) : "-";
+        std::printf("| %s | %.1f µs | %s | %s | %s |\n", p.name.c_str(), median->second,
+                    ratio.c_str(), calls.c_str(), memory.c_str());
       }
     }
     for (const std::string& message : left_out_) std::printf("%s\n", message.c_str());
   }
 
  private:
+  static std::string format(const char* how, double value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), how, value);
+    return text.data();
+  }
+
   const std::vector<program>& timed_;
   const std::vector<std::string>& left_out_;
+  bool traced_;
   std::map<std::string, double> medians_;
 };
 
@@ -253,14 +281,27 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("kernel", std::string(system.sysname) + " " + system.release);
   }
 
-  // The floor and the command must run; any other program that is absent or does not do
-  // its part is left out, and says why.
+  // The floor (where this architecture has one) and the command must run; any other program
+  // that is absent or does not do its part is left out, and says why.
   std::vector<program> timed;
   std::vector<std::string> left_out;
+  const std::string no_tracing = untraceable();
+  if (!no_tracing.empty()) {
+    const std::string message =
+        "system calls and memory not counted: no process can be traced here (" + no_tracing + ")";
+    std::cerr << message << "\n";
+    left_out.push_back(message);
+  }
   for (program& p : programs) {
+    if (p.name == "floor" && p.path.empty()) {
+      const std::string message = "left out \"floor\" (): " FLOOR_ABSENT;
+      std::cerr << message << "\n";
+      left_out.push_back(message);
+      continue;
+    }
     const std::string why = misbehaves(p);
     if (why.empty()) {
-      measure(p);
+      if (no_tracing.empty()) measure(p);
       benchmark::AddCustomContext("program: " + p.name, p.path);
       timed.push_back(p);
       continue;
@@ -290,7 +331,7 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  against_floor reporter(timed, left_out);
+  against_floor reporter(timed, left_out, no_tracing.empty());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
