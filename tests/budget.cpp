@@ -78,11 +78,40 @@ tracer choose_tracer() {
           true};
 }
 
+// Why strace cannot trace a program here, or "": a machine may forbid ptrace (a container's
+// seccomp profile, Yama), and qemu-user, which runs every program of a root made for another
+// architecture, emulates no ptrace at all. Tried on `true`, so that a fault of the command's
+// own is never taken for one of the machine's.
+std::string strace_refused() {
+  char path[] = "/tmp/quorvane-strace-XXXXXX";
+  const fd log(::mkostemp(path, O_CLOEXEC));
+  if (log.get() < 0) return "no temporary file for its log";
+  ::unlink(path);
+  const fd in = test::open_or_throw("/dev/null", O_RDONLY);
+  const fd out = test::open_or_throw("/dev/null", O_WRONLY);
+  const int status =
+      test::run(test::strace_path, {.argv = {test::strace_path, "-f", "-o", "/dev/null", "true"},
+                                    .envp = {"PATH=/usr/bin:/bin"},
+                                    .in = &in,
+                                    .out = &out,
+                                    .err = &log});
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+  ::lseek(log.get(), 0, SEEK_SET);
+  std::string said = test::read_all(log.get());
+  said = said.substr(0, said.find('\n'));
+  return "`strace -f true` " + test::describe(status) + (said.empty() ? "" : ": " + said);
+}
+
 class budget : public testing::TestWithParam<situation> {};
 
 TEST_P(budget, at_most_four_calls_one_mask_that_succeeds_and_one_write_tried_once) {
-  if (!test::emulated() && std::string_view(test::strace_path).empty()) {
-    GTEST_SKIP() << "strace not found: system calls not counted";
+  if (!test::emulated()) {
+    if (std::string_view(test::strace_path).empty()) {
+      GTEST_SKIP() << "strace not found: system calls not counted";
+    }
+    if (const std::string why = strace_refused(); !why.empty()) {
+      GTEST_SKIP() << "strace cannot trace here, system calls not counted: " << why;
+    }
   }
   const situation& s = GetParam();
   const tracer how = choose_tracer();

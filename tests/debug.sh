@@ -13,19 +13,39 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 line='Hello, world! This is a placeholder.'
-checked=0
+checked=() unchecked=()
 
-if command -v valgrind >/dev/null; then
-  checked=1
+# Each tool is first tried on `true`, so that a machine where it cannot work is told from a
+# fault of the command's: gdb needs ptrace, which a container may forbid and qemu-user (which
+# runs every program of a root made for another architecture) does not emulate, and valgrind
+# may not run under such an emulator either.
+# works TOOL SAYS COMMAND...: COMMAND succeeds and, unless SAYS is empty, says SAYS.
+works() {
+  local tool=$1 says=$2
+  shift 2
+  if ! command -v "$tool" >/dev/null; then
+    unchecked+=("$tool not found")
+    return 1
+  fi
+  if ! timeout 25 "$@" >"$scratch/try" 2>&1 </dev/null ||
+    { [ -n "$says" ] && ! grep -qF "$says" "$scratch/try"; }; then
+    unchecked+=("$tool cannot run a program here: $(head -n 3 "$scratch/try" | tr '\n' ' ')")
+    return 1
+  fi
+}
+
+if works valgrind '' valgrind -q --error-exitcode=99 true; then
+  checked+=(valgrind)
   timeout 25 valgrind -q --error-exitcode=99 "$exe" >"$scratch/out" 2>"$scratch/err"
   status=$?
   [ "$status" -eq 0 ] || fail "under valgrind the command exited with $status"
   [ -s "$scratch/err" ] && fail "valgrind had something to say: $(cat "$scratch/err")"
-  cmp -s "$scratch/out" <(printf '%s\n' "$line") || fail "under valgrind the output was $(od -c "$scratch/out")"
+  printf '%s\n' "$line" | cmp -s "$scratch/out" - || fail "under valgrind the output was $(od -c "$scratch/out")"
 fi
 
-if command -v gdb >/dev/null; then
-  checked=1
+# gdb's batch mode exits 0 even when it cannot start the program: what it says is read.
+if works gdb 'exited normally' gdb -batch -nx -ex run "$(command -v true)"; then
+  checked+=(gdb)
   # From /, where no relative path to the sources can resolve by chance. Where gdb stops is
   # main's first statement, which in an optimised build (RelWithDebInfo) may be a line of what
   # was inlined into it: g++ puts the write loop's first instruction at main's own address,
@@ -45,9 +65,12 @@ if command -v gdb >/dev/null; then
   fi
 fi
 
-if [ "$checked" -eq 0 ]; then
-  echo "neither valgrind nor gdb found: debugging is not checked"
+for why in "${unchecked[@]}"; do
+  echo "not checked: $why"
+done
+if [ "${#checked[@]}" -eq 0 ]; then
+  echo "neither valgrind nor gdb can run here: debugging is not checked"
   exit 77
 fi
-[ "$failures" -eq 0 ] && echo "valgrind and gdb debug the executable"
+[ "$failures" -eq 0 ] && echo "the executable debugs under ${checked[*]}"
 exit $((failures > 0))
