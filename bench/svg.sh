@@ -26,6 +26,7 @@ for ((i = 1; i <= count; i++)); do
   [ "$marks" -gt 0 ] || { echo "series $i ($title) draws nothing" >&2; exit 1; }
   drawn+=("$title")
 done
-diff <(sed -n 's/^| \([^|]*\) | [0-9.]* µs | .*/\1/p' "$out.txt") <(printf '%s\n' "${drawn[@]}") ||
+printf '%s\n' "${drawn[@]}" >"$out.series"
+sed -n 's/^| \([^|]*\) | [0-9.]* µs | .*/\1/p' "$out.txt" | diff - "$out.series" ||
   { echo "the picture's series (right) are not the table's programs (left)" >&2; exit 1; }
 echo "$out.svg: $(stat -c %s "$out.svg") bytes, series: ${drawn[*]}"

@@ -10,6 +10,10 @@ set -u
 # take LANGUAGE's over any locale but C's).
 export LC_ALL=C
 unset LANGUAGE
+# Each loop reads a pipe that runs in this shell (lastpipe), not a process substitution: bash
+# names that one /dev/fd/63 and closes it once it has reaped the process writing it, which
+# a slow machine (a root run through qemu-user) can do before the loop opens the name.
+shopt -s lastpipe
 exe=$1 build_type=${2:-} arch=${3:-amd64}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -75,9 +79,9 @@ if [ -n "$relative" ]; then
   # cannot do is anything else, such as look a symbol up.
   sections=$(sed -n "s/^Relocation section '\([^']*\)'.*/\1/p" <<<"$relocations")
   [ -z "$sections" ] || [ "$sections" = .rela.dyn ] || fail "relocations outside .rela.dyn, the table the start-up reads: $sections"
-  while read -r type; do
+  awk '$3 ~ /^R_/ { print $3 }' <<<"$relocations" | while read -r type; do
     [ "$type" = "$relative" ] || fail "has a relocation for a loader to apply ($type)"
-  done < <(awk '$3 ~ /^R_/ { print $3 }' <<<"$relocations")
+  done
 else
   grep -q 'There are no relocations in this file' <<<"$relocations" || fail "has relocations for a loader to apply"
 fi
@@ -95,10 +99,10 @@ if [[ $arch == mips* ]]; then
   grep -q 'Primary GOT:' <<<"$got" || fail "no GOT for the start-up to move"
   grep -q 'PLT GOT:' <<<"$got" && fail "has a PLT, which only a loader binds"
   weak=$(readelf --dyn-syms -W "$exe" | awk '$5 == "WEAK" { print $8 }')
-  while read -r name; do
+  awk '/Global entries:/ { global = 1; next } global && NF == 0 { global = 0 }
+    global && $6 == "UND" { print $7 }' <<<"$got" | while read -r name; do
     grep -qxF "$name" <<<"$weak" || fail "the GOT needs $name looked up, which only a loader does"
-  done < <(awk '/Global entries:/ { global = 1; next } global && NF == 0 { global = 0 }
-    global && $6 == "UND" { print $7 }' <<<"$got")
+  done
 fi
 
 # The program changes no data of its own: a .data or .bss section is a constant the compiler
@@ -108,7 +112,7 @@ readelf -SW "$exe" | grep -Eq '[[:space:]]\.(data|bss)[[:space:]]' && fail "has 
 # Each section's name and its size in bytes. GNU ld leaves an empty .eh_frame of its own
 # even when no object brings one: that is no unwind table, but any byte in it, or an index
 # to it, is. A .comment section is a compiler's banner.
-while read -r name _ _ _ size _; do
+readelf -SW "$exe" | sed -n 's/^ *\[ *[0-9]*\] //p' | while read -r name _ _ _ size _; do
   case $name in
     .eh_frame) ((16#$size == 0)) || fail "unwind tables: .eh_frame holds $((16#$size)) bytes" ;;
     .eh_frame_hdr) fail "an index to unwind tables (.eh_frame_hdr)" ;;
@@ -119,7 +123,7 @@ while read -r name _ _ _ size _; do
     .init_array | .preinit_array | .fini_array | .ctors | .dtors | .init | .fini)
       fail "an initializer or finalizer section ($name), which nothing would run: there is no C library" ;;
   esac
-done < <(readelf -SW "$exe" | sed -n 's/^ *\[ *[0-9]*\] //p')
+done
 grep -q 'GNU_EH_FRAME' <<<"$segments" && fail "a segment for unwind tables (GNU_EH_FRAME)"
 
 # Flags are the fields between MemSiz and Align, written as R, W and E ("R E", "RW").
@@ -128,22 +132,22 @@ flags() { awk -v type="$1" '$1 == type { f = ""; for (i = 7; i < NF; i++) f = f 
 stack=$(flags GNU_STACK)
 [ -n "$stack" ] || fail "no GNU_STACK header: the stack would be executable"
 [[ $stack == *E* ]] && fail "the stack is executable ($stack)"
-while read -r load; do
+flags LOAD | while read -r load; do
   [[ $load == *W*E* ]] && fail "a segment is writable and executable ($load)"
-done < <(flags LOAD)
+done
 
 # Under pages of up to 64 KiB the kernel maps each segment from the 64 KiB page its offset
 # falls in, to the 64 KiB page its address falls in: the two must agree, and no two segments
 # may share a page of memory.
 page=$((0x10000))
 loads=0 previous_end=-1
-while read -r offset vaddr memsz align; do
+awk '$1 == "LOAD" { print $2, $3, $6, $NF }' <<<"$segments" | while read -r offset vaddr memsz align; do
   loads=$((loads + 1))
   ((align >= page && (align & (align - 1)) == 0)) || fail "a segment at $vaddr is aligned to $align, not to 64 KiB"
   ((offset % page == vaddr % page)) || fail "a segment at $vaddr lies at offset $offset: not congruent modulo 64 KiB"
   ((vaddr / page > previous_end)) || fail "a segment at $vaddr shares a 64 KiB page with the one before it"
   previous_end=$(((vaddr + memsz - 1) / page))
-done < <(awk '$1 == "LOAD" { print $2, $3, $6, $NF }' <<<"$segments")
+done
 [ "$loads" -gt 0 ] || fail "no loadable segment"
 
 size=$(stat -c %s "$exe")

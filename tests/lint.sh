@@ -4,6 +4,9 @@
 # translation unit of a build, with the flags it was compiled with.
 # Usage: lint.sh format|shell SOURCE  or  lint.sh tidy SOURCE BUILD COMPILER_ID
 set -u
+# Lists are read from pipes that end in this shell (lastpipe), never from a process
+# substitution, whose /dev/fd name bash may close before it is opened (see elf.sh).
+shopt -s lastpipe
 kind=$1 source=$2
 # The project's own files, never a build's, wherever the build folder is (see files.sh).
 listed=$(bash "$(dirname "$0")/files.sh" "$source") || { echo "FAIL: cannot list the project's files in $source"; exit 1; }
@@ -14,7 +17,7 @@ need() {
 case $kind in
   format)
     need clang-format clang-format
-    mapfile -t sources < <(grep -E '\.(cpp|h)$' <<<"$listed")
+    grep -E '\.(cpp|h)$' <<<"$listed" | mapfile -t sources
     clang-format --dry-run --Werror "${sources[@]}" || exit 1
     echo "${#sources[@]} C++ files formatted as .clang-format says"
     ;;

@@ -52,11 +52,17 @@ writes_line() {
     fail "$2 does not write the line with status 0: status $status, output: $out"
   fi
 }
+# The lines of the first list that the second lacks, sorted. Both come in as words, not
+# process substitutions, whose /dev/fd names bash may close before they are opened.
+only_in() {
+  other=$2 awk 'BEGIN { n = split(ENVIRON["other"], lines, "\n"); for (i = 1; i <= n; i++) seen[lines[i]] = 1 }
+    $0 != "" && !($0 in seen)' <<<"$1" | sort
+}
 # Compares two lists, one entry a line, and fails naming what is missing and what is extra.
 same_list() {
   local what=$1 expected=$2 actual=$3 missing extra
-  missing=$(comm -23 <(sort <<<"$expected") <(sort <<<"$actual") | sed '/^$/d')
-  extra=$(comm -13 <(sort <<<"$expected") <(sort <<<"$actual") | sed '/^$/d')
+  missing=$(only_in "$expected" "$actual")
+  extra=$(only_in "$actual" "$expected")
   [ -z "$missing" ] || fail "$what: missing $(tr '\n' ' ' <<<"$missing")"
   [ -z "$extra" ] || fail "$what: not expected $(tr '\n' ' ' <<<"$extra")"
 }
