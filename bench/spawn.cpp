@@ -227,7 +227,8 @@ class against_floor : public benchmark::ConsoleReporter {
  private:
   static std::string format(const char* how, double value) {
     std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), how, value);
+    // Every figure here fits, with room to spare; a longer one would only be cut short.
+    static_cast<void>(std::snprintf(text.data(), text.size(), how, value));
     return text.data();
   }
 
