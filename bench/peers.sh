@@ -11,7 +11,12 @@ trap 'rm -rf "$scratch"' EXIT
 fail=0
 # flag | program(s) left out, comma-separated | path shown | reason
 while IFS='|' read -r flag names path reason; do
-  if ! "$bench" "$flag" "${quick[@]}" >"$scratch/out" 2>"$scratch/err"; then
+  status=0
+  "$bench" "$flag" "${quick[@]}" >"$scratch/out" 2>"$scratch/err" || status=$?
+  if [ "$status" -eq 77 ]; then
+    echo "skipped: $(tail -n 1 "$scratch/err")"
+    exit 77
+  elif [ "$status" -ne 0 ]; then
     cat "$scratch/out" "$scratch/err"
     echo "$flag: the benchmark failed" >&2
     fail=1

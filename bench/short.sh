@@ -7,9 +7,15 @@
 # usage: short.sh BENCH OUT
 set -euo pipefail
 bench=$1 out=$2
+rm -f "$out.json"
+status=0
 "$bench" --benchmark_repetitions=2 --benchmark_min_time=0.01 \
-  --benchmark_out="$out.json" --benchmark_out_format=json >"$out.txt" 2>"$out.err" ||
-  { cat "$out.txt" "$out.err"; echo "the benchmark failed" >&2; exit 1; }
+  --benchmark_out="$out.json" --benchmark_out_format=json >"$out.txt" 2>"$out.err" || status=$?
+if [ "$status" -eq 77 ]; then
+  echo "skipped: $(tail -n 1 "$out.err")"
+  exit 77
+fi
+[ "$status" -eq 0 ] || { cat "$out.txt" "$out.err"; echo "the benchmark failed ($status)" >&2; exit 1; }
 cat "$out.txt" "$out.err"
 
 # The table's programs, one a line, in its order.

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -333,7 +334,15 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   against_floor reporter(timed, left_out, no_tracing.empty());
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  try {
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  } catch (const std::exception& e) {
+    // The library describes the machine from /proc/cpuinfo before it times anything, and its
+    // reader for s390x throws on lines of another machine's file (under qemu-user, the
+    // host's): then nothing can be timed here, which the tests take for a skip (77).
+    std::cerr << "Google Benchmark cannot run on this machine: " << e.what() << "\n";
+    return 77;
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -12,6 +12,10 @@ if ! command -v xmllint >/dev/null; then
   echo "skipped: xmllint not found (Debian's libxml2-utils checks the picture)"
   exit 77
 fi
+if [ ! -f "$out.json" ]; then
+  echo "skipped: no report of a short run ($out.json): bench.short could time nothing here"
+  exit 77
+fi
 rm -f "$out.svg"
 "$cmake" -DJSON="$out.json" -DSVG="$out.svg" -DGNUPLOT="$gnuplot" -P "$plot"
 xmllint --noout "$out.svg"
