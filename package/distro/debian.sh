@@ -119,9 +119,11 @@ dpkg-deb -x "$deb" "$dir/extracted"
 if native && [ "$arch" = "$host_arch" ] && [ "$build_type" = Release ] && [ "$compiler" = GNU ]; then
   reference=$(shipped)
   objcopy --remove-section=.gnu_debuglink "$exe" "$work/unlinked"
-  read -r note_offset note_size < <(readelf -SW "$reference" |
+  note=$(readelf -SW "$reference" |
     sed -n 's/^ *\[ *[0-9]*\] \.note\.gnu\.build-id *NOTE *[0-9a-f]* \([0-9a-f]*\) \([0-9a-f]*\) .*/\1 \2/p' |
     while read -r o s; do echo "$((16#$o)) $((16#$s))"; done)
+  # From a word, not a process substitution, whose /dev/fd name bash may close first.
+  read -r note_offset note_size <<<"$note"
   [ -n "${note_offset:-}" ] || fail "no build ID note in the release build's executable"
   outside=$(cmp -l "$reference" "$work/unlinked" 2>&1 |
     awk -v lo="${note_offset:-0}" -v hi="$((${note_offset:-0} + ${note_size:-0}))" '$1 !~ /^[0-9]+$/ || $1 <= lo || $1 > hi' || true)

@@ -18,10 +18,12 @@ if [ -f "$source/debian/changelog" ]; then
   same "debian/changelog's newest upstream version" "${debian%-*}" "$version"
   [[ $debian == *-[1-9]* ]] || fail "debian/changelog's newest version '$debian' has no Debian revision"
   # Every upstream version Debian packaged is one the project released.
-  while read -r packaged; do
-    grep -q "^quorvane ($packaged) " "$source/package/changelog" ||
-      fail "debian/changelog packages $packaged, which package/changelog does not release"
-  done < <(sed -n 's/^quorvane (\([^)]*\)-[^)-]*) .*/\1/p' "$source/debian/changelog" | sort -u)
+  # From a word, not a process substitution, whose /dev/fd name bash may close first.
+  packaged=$(sed -n 's/^quorvane (\([^)]*\)-[^)-]*) .*/\1/p' "$source/debian/changelog" | sort -u)
+  for upstream in $packaged; do
+    grep -q "^quorvane ($upstream) " "$source/package/changelog" ||
+      fail "debian/changelog packages $upstream, which package/changelog does not release"
+  done
 else
   echo "no debian/ here (a source tarball leaves it out): the other recipes alone"
 fi
