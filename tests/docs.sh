@@ -270,9 +270,11 @@ page() {
       printf 'set -euo pipefail\ncd /root\n' >"$target"
     fi
     for text in "${block[@]}"; do
+      # From a word, not a process substitution, whose /dev/fd name bash may close first.
+      shown=$(grep -oE '(quorvane[-_]|:)[0-9]+\.[0-9]+\.[0-9]+' <<<"$text" | grep -oE '[0-9.]+$' || true)
       while read -r v; do
         [ -z "$v" ] || [ "$v" = "$version" ] || echo "shows version $v, not the project's $version: $text" >>"$dir/wrong"
-      done < <(grep -oE '(quorvane[-_]|:)[0-9]+\.[0-9]+\.[0-9]+' <<<"$text" | grep -oE '[0-9.]+$' || true)
+      done <<<"$shown"
       if [[ $text == 'apt-get update && apt-get install -y '* ]]; then
         for package in ${text#apt-get update && apt-get install -y }; do
           grep -qxF "$package" <<<"$readme_packages" ||
