@@ -49,6 +49,7 @@ declare -A cannot=(
   ['^podman pull ']="podman is a container engine, and none may run on this machine: skopeo takes the image under the same policy in its place"
   ['^podman (run|rmi) ']="podman is a container engine, and none may run on this machine"
   ['^rsync .* web:']="web: is the publisher's own web host, reached over ssh"
+  ['^tests/machine ']="it makes a Debian 12 root of its own, for minutes: CI runs it for i386 and arm64 as ctest -L machine"
 )
 
 # What asks at the terminal, and runs at one: gpg's prompts open /dev/tty.
