@@ -20,15 +20,18 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # them itself, and the ELF type (EXEC where no static PIE is made).
 # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
 . "$(dirname "$0")/../package/fact.sh"
-# Read into the names the checks below use: the machine as a pattern matching itself alone,
-# and "-" (none) as nothing.
-for pair in arch=arch machine=elf_machine class=elf_class order=elf_data abi=elf_flags \
-  relative=relative type=elf_type; do
-  value=$(fact "$build" "${pair#*=}") || exit 1
-  [ "$value" != - ] || value=''
-  printf -v "${pair%%=*}" %s "$value"
-done
+{
+  arch=$(fact "$build" arch) && machine=$(fact "$build" elf_machine) &&
+    class=$(fact "$build" elf_class) && order=$(fact "$build" elf_data) &&
+    abi=$(fact "$build" elf_flags) && relative=$(fact "$build" relative) &&
+    type=$(fact "$build" elf_type)
+} || exit 1
+# As the checks below use them: the machine as a pattern matching itself alone, and "-"
+# (none) as nothing.
+# shellcheck disable=SC2001 # one bracket expression for every special character
 machine=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$machine")
+[ "$abi" != - ] || abi=""
+[ "$relative" != - ] || relative=""
 
 header=$(readelf -hW "$exe") || { echo "FAIL: readelf cannot read $exe"; exit 1; }
 segments=$(readelf -lW "$exe")

@@ -9,12 +9,16 @@ set -u
 # shellcheck source-path=SCRIPTDIR source=../fact.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../fact.sh"
 build=$1
-for name in source version build_type arch deb_arch rpm_arch platform deb rpm tarball image; do
-  value=$(fact "$build" "$name") || exit 2
-  printf -v "$name" %s "$value"
-done
+# What it is, and the packages and image it makes, where they are ("-": none of that kind).
+{
+  source=$(fact "$build" source) && version=$(fact "$build" version) &&
+    build_type=$(fact "$build" build_type) && arch=$(fact "$build" arch) &&
+    deb_arch=$(fact "$build" deb_arch) && rpm_arch=$(fact "$build" rpm_arch) &&
+    platform=$(fact "$build" platform) && deb=$(fact "$build" deb) && rpm=$(fact "$build" rpm) &&
+    tarball=$(fact "$build" tarball) && image=$(fact "$build" image) &&
+    emulator_words=$(fact "$build" emulator)
+} || exit 2
 # The emulator and its arguments, as words; none natively.
-emulator_words=$(fact "$build" emulator) || exit 2
 read -ra emulator <<<"$emulator_words"
 line='Hello, world! This is a placeholder.'
 # Exit status 77 is ctest's skip (SKIP_RETURN_CODE), with the reason as the test's output.
