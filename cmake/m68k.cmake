@@ -24,6 +24,7 @@ set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE MC68000)
 set(QUORVANE_ELF_CLASS ELF32)
 set(QUORVANE_ELF_DATA big)
+# 680x0 code for more than the 68000 sets no flag; ColdFire, CPU32 and Fido each set theirs.
 set(QUORVANE_ELF_FLAGS 0x0$)
 set(QUORVANE_RELATIVE -)
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

@@ -15,6 +15,7 @@ set(QUORVANE_PLATFORM linux/mipsle)
 set(QUORVANE_ELF_MACHINE "MIPS R3000")
 set(QUORVANE_ELF_CLASS ELF32)
 set(QUORVANE_ELF_DATA little)
+# Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008).
 set(QUORVANE_ELF_FLAGS "cpic, o32, mips32r2$")
 set(QUORVANE_RELATIVE -)
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

@@ -20,6 +20,7 @@ set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE "MIPS R3000")
 set(QUORVANE_ELF_CLASS ELF32)
 set(QUORVANE_ELF_DATA little)
+# n32 is ELF32 code for n64's 64-bit CPU, and its abi2 flag tells it from o32 and n64 alike.
 set(QUORVANE_ELF_FLAGS "cpic, abi2, mips64r2$")
 set(QUORVANE_RELATIVE -)
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

@@ -25,6 +25,7 @@ set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE RISC-V)
 set(QUORVANE_ELF_CLASS ELF32)
 set(QUORVANE_ELF_DATA little)
+# Built for RV32GC with the double-float ABI, not the soft-float ilp32.
 set(QUORVANE_ELF_FLAGS "RVC, double-float ABI$")
 set(QUORVANE_RELATIVE -)
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

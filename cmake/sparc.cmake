@@ -18,6 +18,7 @@ set(QUORVANE_EMULATOR qemu-sparc32plus)
 set(QUORVANE_DEB_ARCH sparc)
 set(QUORVANE_RPM_ARCH sparcv9)
 set(QUORVANE_PLATFORM -)
+# 32-bit SPARC as Debian's sparc had it, V8+ (a machine of its own), not plain V8 ('Sparc').
 set(QUORVANE_ELF_MACHINE "Sparc v8+")
 set(QUORVANE_ELF_CLASS ELF32)
 set(QUORVANE_ELF_DATA big)
