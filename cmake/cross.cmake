@@ -1,29 +1,88 @@
-# What the cross toolchain files share. Each sets QUORVANE_ARCH (Debian's name),
-# CMAKE_SYSTEM_PROCESSOR, the GNU triple of Debian's cross toolchain, qemu-user's emulator
-# for the tests and, where the architecture needs them, the emulator's arguments and flags
-# for either compiler (arch_flags) and for the link (link_flags). With
-# CMAKE_CXX_COMPILER=clang++, clang targets the triple and links with the same cross binutils.
-set(CMAKE_SYSTEM_NAME Linux)
+# Every record (cmake/ARCH.cmake, one for each architecture, named as Debian names it) ends
+# by including this file. The record holds every fact of its architecture, once:
+#
+#   QUORVANE_ARCH         Debian's name, the record's own
+#   QUORVANE_PROCESSOR    CMAKE_SYSTEM_PROCESSOR of a cross build for it
+#   QUORVANE_TRIPLE       the GNU triple of Debian's cross toolchain, clang's target
+#   QUORVANE_COMPILERS    g++, clang++ or both: the first builds the preset named ARCH, clang++
+#                         second the one named ARCH-clang
+#   QUORVANE_DEBUG        the compilers that also have a Debug preset (ARCH-debug, ARCH-clang-debug)
+#   QUORVANE_PRESETS      cross: presets with this file as toolchain file; native: the host's
+#                         own (gcc-release, clang-debug, ...), as CI's host is this one
+#   QUORVANE_MACROS       what the compiler predefines for this ABI and for no other record's:
+#                         NAME (defined), NAME=VALUE, !NAME (not defined); a native build
+#                         picks its record by them
+#   QUORVANE_NO_PIE       ON where no static PIE can be made: position-dependent instead
+#   QUORVANE_RUNTIME      the runtime/ folders it draws on, most specific first
+#   QUORVANE_EMULATOR     qemu-user's emulator for the tests, with QUORVANE_EMULATOR_ARGS
+#   QUORVANE_DEB_ARCH, QUORVANE_RPM_ARCH, QUORVANE_PLATFORM
+#                         its name as a .deb's architecture, in RPM and as an OCI image
+#                         platform; "-" where that format knows none, and none is made
+#   QUORVANE_ELF_MACHINE  the ELF machine, as readelf -h prints it
+#   QUORVANE_ELF_CLASS, QUORVANE_ELF_DATA
+#                         ELF32 or ELF64; little or big (endian)
+#   QUORVANE_ELF_FLAGS    a pattern (grep -E) readelf's Flags line must match where one machine
+#                         has several ABIs, or "-"
+#   QUORVANE_RELATIVE     the relative relocation type where the entry stub applies them
+#                         itself, or "-" where there must be none
+# and, where the architecture needs them:
+#   QUORVANE_ARCH_FLAGS   for either compiler, and QUORVANE_LINK_FLAGS for the link
+#   QUORVANE_EMULATOR_ARGS
+#   QUORVANE_BINUTILS     the triple whose binutils link and strip it, where not its own
+#   QUORVANE_NO_LIBC      ON where the toolchain has no C library for the ABI
+#
+# Read with QUORVANE_RECORD_ONLY set (a native build, the presets' generator), a record gives
+# its facts and nothing else. As a toolchain file, it makes a cross build: Debian's cross g++
+# for the triple or, with CMAKE_CXX_COMPILER=clang++, clang targeting the triple and linking
+# with the same cross binutils.
+foreach(fact ARCH PROCESSOR TRIPLE COMPILERS DEBUG PRESETS MACROS NO_PIE RUNTIME EMULATOR DEB_ARCH
+    RPM_ARCH PLATFORM ELF_MACHINE ELF_CLASS ELF_DATA ELF_FLAGS RELATIVE)
+  if(NOT DEFINED QUORVANE_${fact})
+    message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE} does not say QUORVANE_${fact}")
+  endif()
+endforeach()
+if(NOT DEFINED QUORVANE_BINUTILS)
+  set(QUORVANE_BINUTILS ${QUORVANE_TRIPLE})
+endif()
+if(QUORVANE_RECORD_ONLY)
+  return()
+endif()
 
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${QUORVANE_PROCESSOR})
 if(NOT CMAKE_CXX_COMPILER)
-  set(CMAKE_CXX_COMPILER ${triple}-g++)
+  list(GET QUORVANE_COMPILERS 0 compiler)
+  if(compiler STREQUAL g++)
+    set(CMAKE_CXX_COMPILER ${QUORVANE_TRIPLE}-g++)
+  else()
+    set(CMAKE_CXX_COMPILER ${compiler})
+  endif()
 endif()
 set(CMAKE_ASM_COMPILER ${CMAKE_CXX_COMPILER})
 # Used by clang only; the cross g++ targets the triple already.
-set(CMAKE_CXX_COMPILER_TARGET ${triple})
-set(CMAKE_ASM_COMPILER_TARGET ${triple})
-if(DEFINED arch_flags)
-  set(CMAKE_CXX_FLAGS_INIT "${arch_flags}")
-  set(CMAKE_ASM_FLAGS_INIT "${arch_flags}")
+set(CMAKE_CXX_COMPILER_TARGET ${QUORVANE_TRIPLE})
+set(CMAKE_ASM_COMPILER_TARGET ${QUORVANE_TRIPLE})
+if(DEFINED QUORVANE_ARCH_FLAGS)
+  set(CMAKE_CXX_FLAGS_INIT "${QUORVANE_ARCH_FLAGS}")
+  set(CMAKE_ASM_FLAGS_INIT "${QUORVANE_ARCH_FLAGS}")
 endif()
-if(DEFINED link_flags)
-  set(CMAKE_EXE_LINKER_FLAGS_INIT "${link_flags}")
+if(DEFINED QUORVANE_LINK_FLAGS)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "${QUORVANE_LINK_FLAGS}")
 endif()
-# The cross binutils, whichever compiler drives them.
-find_program(CMAKE_STRIP ${triple}-strip)
-find_program(QUORVANE_QEMU ${emulator})
+# The cross binutils, whichever compiler drives them. Where they are another triple's, clang
+# is told their linker: it would look for the triple's own, and fall back to the host's.
+find_program(CMAKE_STRIP ${QUORVANE_BINUTILS}-strip)
+if(NOT QUORVANE_BINUTILS STREQUAL QUORVANE_TRIPLE)
+  find_program(CMAKE_LINKER ${QUORVANE_BINUTILS}-ld)
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " --ld-path=${CMAKE_LINKER}")
+endif()
+# With no C library, CMake's check that the compiler works builds a library, not a program.
+if(QUORVANE_NO_LIBC)
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+endif()
+find_program(QUORVANE_QEMU ${QUORVANE_EMULATOR})
 if(QUORVANE_QEMU)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVANE_QEMU} ${emulator_args}
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVANE_QEMU} ${QUORVANE_EMULATOR_ARGS}
     CACHE STRING "Emulator, with its arguments, that runs the command in the tests")
 endif()
 

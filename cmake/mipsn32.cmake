@@ -1,12 +1,26 @@
 # Cross build for mipsn32 (n32, big-endian): Debian's g++-mips64-linux-gnuabi64 told to
 # target n32, which also has it link as n32, and qemu-mipsn32 for the tests.
 set(QUORVANE_ARCH mipsn32)
-set(QUORVANE_RUNTIME n32 newabi word32 mipsabi)
-set(CMAKE_SYSTEM_PROCESSOR mips64)
-set(triple mips64-linux-gnuabi64)
-set(emulator qemu-mipsn32)
-set(arch_flags -mabi=n32)
+set(QUORVANE_PROCESSOR mips64)
+set(QUORVANE_TRIPLE mips64-linux-gnuabi64)
+set(QUORVANE_COMPILERS g++ clang++)
+set(QUORVANE_DEBUG g++)
+set(QUORVANE_PRESETS cross)
+set(QUORVANE_MACROS __mips__ _MIPS_SIM=_ABIN32 __MIPSEB__)
+set(QUORVANE_ARCH_FLAGS -mabi=n32)
 # Debian's cross g++ brings C and C++ libraries for n64 only, and this program links none:
 # CMake's checks of the compiler make a static library, not an executable that needs them.
-set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(QUORVANE_NO_LIBC ON)
+set(QUORVANE_NO_PIE OFF)
+set(QUORVANE_RUNTIME n32 newabi word32 mipsabi)
+set(QUORVANE_EMULATOR qemu-mipsn32)
+set(QUORVANE_DEB_ARCH mipsn32)
+set(QUORVANE_RPM_ARCH -)
+set(QUORVANE_PLATFORM -)
+set(QUORVANE_ELF_MACHINE "MIPS R3000")
+set(QUORVANE_ELF_CLASS ELF32)
+set(QUORVANE_ELF_DATA big)
+# n32 is ELF32 code for n64's 64-bit CPU, and its abi2 flag tells it from o32 and n64 alike.
+set(QUORVANE_ELF_FLAGS "cpic, abi2, mips64r2$")
+set(QUORVANE_RELATIVE -)
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

@@ -4,20 +4,28 @@
 # ABI (ilp32d): the 32-bit counterpart of Debian's riscv64 (RV64GC, lp64d), and what
 # qemu-riscv32's default CPU runs.
 set(QUORVANE_ARCH riscv32)
-set(QUORVANE_RUNTIME riscv generic)
-set(CMAKE_SYSTEM_PROCESSOR riscv32)
-set(triple riscv32-linux-gnu)
-set(emulator qemu-riscv32)
-if(NOT CMAKE_CXX_COMPILER)
-  set(CMAKE_CXX_COMPILER clang++)
-endif()
-set(arch_flags "-march=rv32gc -mabi=ilp32d")
-# Named here, as clang would look for riscv32-linux-gnu-ld, which no package has, and fall
-# back to the host's ld; and cross.cmake's search for the triple's strip is skipped once this
-# one is found.
-find_program(CMAKE_LINKER riscv64-linux-gnu-ld)
-find_program(CMAKE_STRIP riscv64-linux-gnu-strip)
-set(link_flags --ld-path=${CMAKE_LINKER})
+set(QUORVANE_PROCESSOR riscv32)
+set(QUORVANE_TRIPLE riscv32-linux-gnu)
+set(QUORVANE_COMPILERS clang++)
+set(QUORVANE_DEBUG clang++)
+set(QUORVANE_PRESETS cross)
+set(QUORVANE_MACROS __riscv __riscv_xlen=32 __riscv_float_abi_double)
+set(QUORVANE_ARCH_FLAGS "-march=rv32gc -mabi=ilp32d")
+# Linked and stripped by riscv64's binutils: clang would look for riscv32-linux-gnu-ld,
+# which no package has, and fall back to the host's ld.
+set(QUORVANE_BINUTILS riscv64-linux-gnu)
 # With no C library, CMake's check that the compiler works builds a library, not a program.
-set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(QUORVANE_NO_LIBC ON)
+set(QUORVANE_NO_PIE OFF)
+set(QUORVANE_RUNTIME riscv generic)
+set(QUORVANE_EMULATOR qemu-riscv32)
+set(QUORVANE_DEB_ARCH -)
+set(QUORVANE_RPM_ARCH -)
+set(QUORVANE_PLATFORM -)
+set(QUORVANE_ELF_MACHINE RISC-V)
+set(QUORVANE_ELF_CLASS ELF32)
+set(QUORVANE_ELF_DATA little)
+# Built for RV32GC with the double-float ABI, not the soft-float ilp32.
+set(QUORVANE_ELF_FLAGS "RVC, double-float ABI$")
+set(QUORVANE_RELATIVE -)
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

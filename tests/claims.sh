@@ -9,7 +9,7 @@ set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../package/check/common.sh
-. "$here/../package/check/common.sh" "$1/package/facts"
+. "$here/../package/check/common.sh" "$1"
 readme=$source/README.md table=$source/doc/architectures.md manual=$source/man/quorvane.1.in
 scratch_root=$(mktemp -d)
 # A page's text as one line, its line breaks and indents one space each.
@@ -23,30 +23,29 @@ cell() {
 declare -A seen=()
 sizes=() debs=0 rpms=0 images=0 tarballs=0 native=''
 for b; do
-  facts=$b/package/facts
-  a=$(fact arch)
+  a=$(fact "$b" arch)
   if [ -n "${seen[$a]:-}" ]; then continue; fi
   seen[$a]=1
-  build=$(fact build) work=$scratch_root/$a
+  build=$b work=$scratch_root/$a
   mkdir -p "$work"
   executable=$(shipped)
   size=$(stat -c %s "$executable")
   sizes+=("$size")
   tarballs=$((tarballs + 1))
-  [ "$(fact deb_arch)" = - ] || debs=$((debs + 1))
-  [ "$(fact rpm_arch)" = - ] || rpms=$((rpms + 1))
-  [ "$(fact platform)" = - ] || images=$((images + 1))
-  [ -n "$(fact emulator)" ] || native=$executable
+  [ "$(fact "$b" deb_arch)" = - ] || debs=$((debs + 1))
+  [ "$(fact "$b" rpm_arch)" = - ] || rpms=$((rpms + 1))
+  [ "$(fact "$b" platform)" = - ] || images=$((images + 1))
+  [ -n "$(fact "$b" emulator)" ] || native=$executable
   [ "$a" != amd64 ] || amd64=$size
   [ -n "$(cell "$a" 1)" ] || { fail "doc/architectures.md has no row for $a"; continue; }
   for column in "6 deb_arch" "7 rpm_arch" "8 platform"; do
     read -r n name <<<"$column"
-    [ "$(cell "$a" "$n")" = "$(fact "$name")" ] ||
-      fail "doc/architectures.md gives $a's $name as '$(cell "$a" "$n")', its build '$(fact "$name")'"
+    [ "$(cell "$a" "$n")" = "$(fact "$b" "$name")" ] ||
+      fail "doc/architectures.md gives $a's $name as '$(cell "$a" "$n")', its build '$(fact "$b" "$name")'"
   done
   [ "$(cell "$a" 9)" = "$size" ] ||
     fail "doc/architectures.md gives $a's stripped executable as $(cell "$a" 9) bytes, its build's is $size"
-  echo "$a: $size bytes stripped; .deb $(fact deb_arch), RPM $(fact rpm_arch), image $(fact platform)"
+  echo "$a: $size bytes stripped; .deb $(fact "$b" deb_arch), RPM $(fact "$b" rpm_arch), image $(fact "$b" platform)"
 done
 
 smallest=$(printf '%s\n' "${sizes[@]}" | sort -n | head -n 1)

@@ -226,6 +226,12 @@ set -euo pipefail
 rm -rf .git
 cmake -S . -B /root/release-build -G Ninja -DBUILD_TESTING=OFF >/root/build.log
 cmake --build /root/release-build >>/root/build.log
+# The packages and image package/release takes, made where the build's facts name them.
+(cd /root/release-build && cpack) >>/root/build.log
+. package/fact.sh
+if [ "\$(fact /root/release-build image)" != - ]; then
+  cmake --build /root/release-build --target image >>/root/build.log
+fi
 export GNUPGHOME=/root/gnupg
 install -d -m 700 "\$GNUPGHOME"
 gpg --batch --quiet --passphrase '' --quick-gen-key 'quorvane docs check <docs@quorvane.invalid>' rsa3072 sign 1d
@@ -233,7 +239,7 @@ key=\$(gpg --batch --with-colons --list-keys | awk -F: '\$1 == "fpr" { print \$1
 echo "node \$(node --version), npm \$(npm --version), from \$(dpkg-query -S /usr/bin/node | cut -d: -f1)"
 package/release --key "\$key" --url $url --registry 127.0.0.1:$registry_port/readme /release /root/release-build
 node package/sbom/check.mjs /release/*.cdx.json
-cp /root/release-build/package/facts /root/made/facts
+mkdir -p /root/made/package && cp /root/release-build/package/facts /root/made/package/facts
 echo "\$key" >/root/made/fingerprint
 gpgconf --kill all
 EOF
@@ -243,8 +249,9 @@ mkdir -p "$layer/root/made"
     cp -a "$work/roots/release/upper/root/made/." "$work/made/"
 } || { cat "$work/release.log"; echo "FAIL: no release to install from"; exit 1; }
 cat "$work/release.log"
-fact() { sed -n "s/^$1=//p" "$work/made/facts"; }
-version=$(fact version) fingerprint=$(cat "$work/made/fingerprint")
+# shellcheck source-path=SCRIPTDIR source=../package/fact.sh
+. "$source/package/fact.sh"
+version=$(fact "$work/made" version) fingerprint=$(cat "$work/made/fingerprint")
 [ -n "$version" ] || { echo "FAIL: the build's facts give no version"; exit 1; }
 echo "   version $version, key $fingerprint"
 

@@ -4,7 +4,7 @@
 # unwind tables, no initializer or finalizer that nothing would run and no compiler banner,
 # no executable stack, no segment both writable and executable, segments that load under 4,
 # 16 and 64 KiB pages alike, and (built Release) at most 16 KiB.
-# Usage: elf.sh EXECUTABLE BUILD_TYPE [ARCHITECTURE]   (Debian's name; amd64 by default)
+# Usage: elf.sh EXECUTABLE BUILD_TYPE BUILD   (the build whose facts say what EXECUTABLE is for)
 set -u
 # The tools' output is read in C's words, whatever the caller's language (gettext would
 # take LANGUAGE's over any locale but C's).
@@ -14,46 +14,28 @@ unset LANGUAGE
 # names that one /dev/fd/63 and closes it once it has reaped the process writing it, which
 # a slow machine (a root run through qemu-user) can do before the loop opens the name.
 shopt -s lastpipe
-exe=$1 build_type=${2:-} arch=${3:-amd64}
+exe=$1 build_type=${2:-} build=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Each architecture: its machine as readelf names it, its ELF class, its byte order where it
-# is not little-endian, where one ELF machine has several ABIs what readelf's Flags line must
-# say, where the entry stub applies relative relocations itself their type and, where no
-# static PIE is made, its ELF type (EXEC).
-abi='' order=little relative='' type=DYN
-case $arch in
-  alpha) machine='Alpha' class=ELF64 ;;
-  amd64) machine='Advanced Micro Devices X86-64' class=ELF64 ;;
-  arm64) machine='AArch64' class=ELF64 ;;
-  armel) machine='ARM' class=ELF32 abi='soft-float ABI' ;;
-  armhf) machine='ARM' class=ELF32 abi='hard-float ABI' ;;
-  hppa) machine='HPPA' class=ELF32 order=big abi='PA-RISC 1.1$' type=EXEC ;;
-  i386) machine='Intel 80386' class=ELF32 ;;
-  # 680x0 code for more than the 68000 sets no flag; ColdFire, CPU32 and Fido each set theirs.
-  m68k) machine='MC68000' class=ELF32 order=big abi='0x0$' ;;
-  # Debian's MIPS ports: MIPS32r2 and MIPS64r2, the legacy NaN encoding (no nan2008). n32
-  # is ELF32 code for n64's 64-bit CPU, and its abi2 flag tells it from o32 and n64 alike.
-  mips) machine='MIPS R3000' class=ELF32 order=big abi='cpic, o32, mips32r2$' ;;
-  mips64) machine='MIPS R3000' class=ELF64 order=big abi='cpic, mips64r2$' ;;
-  mips64el) machine='MIPS R3000' class=ELF64 abi='cpic, mips64r2$' ;;
-  mipsel) machine='MIPS R3000' class=ELF32 abi='cpic, o32, mips32r2$' ;;
-  mipsn32) machine='MIPS R3000' class=ELF32 order=big abi='cpic, abi2, mips64r2$' ;;
-  mipsn32el) machine='MIPS R3000' class=ELF32 abi='cpic, abi2, mips64r2$' ;;
-  powerpc) machine='PowerPC' class=ELF32 order=big relative=R_PPC_RELATIVE ;;
-  ppc64) machine='PowerPC64' class=ELF64 order=big abi='abiv1' relative=R_PPC64_RELATIVE ;;
-  ppc64el) machine='PowerPC64' class=ELF64 abi='abiv2' ;;
-  # riscv32 is built for RV32GC with the double-float ABI, not the soft-float ilp32.
-  riscv32) machine='RISC-V' class=ELF32 abi='RVC, double-float ABI$' ;;
-  riscv64) machine='RISC-V' class=ELF64 ;;
-  s390x) machine='IBM S/390' class=ELF64 order=big ;;
-  sh4) machine='Renesas / SuperH SH' class=ELF32 ;;
-  # 32-bit SPARC as Debian's sparc had it, V8+ (a machine of its own), not plain V8 ('Sparc').
-  sparc) machine='Sparc v8\+' class=ELF32 order=big ;;
-  sparc64) machine='Sparc v9' class=ELF64 order=big ;;
-  *) echo "FAIL: unknown architecture $arch"; exit 1 ;;
-esac
+# What the architecture's record (cmake/ARCH.cmake) says its executables are: its machine as
+# readelf names it, its ELF class and byte order, what readelf's Flags line must say where one
+# ELF machine has several ABIs, the relative relocation type where the entry stub applies
+# them itself, and the ELF type (EXEC where no static PIE is made).
+# shellcheck source-path=SCRIPTDIR source=../package/fact.sh
+. "$(dirname "$0")/../package/fact.sh"
+{
+  arch=$(fact "$build" arch) && machine=$(fact "$build" elf_machine) &&
+    class=$(fact "$build" elf_class) && order=$(fact "$build" elf_data) &&
+    abi=$(fact "$build" elf_flags) && relative=$(fact "$build" relative) &&
+    type=$(fact "$build" elf_type)
+} || exit 1
+# As the checks below use them: the machine as a pattern matching itself alone, and "-"
+# (none) as nothing.
+# shellcheck disable=SC2001 # one bracket expression for every special character
+machine=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$machine")
+[ "$abi" != - ] || abi=""
+[ "$relative" != - ] || relative=""
 
 header=$(readelf -hW "$exe") || { echo "FAIL: readelf cannot read $exe"; exit 1; }
 segments=$(readelf -lW "$exe")

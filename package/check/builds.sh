@@ -5,11 +5,8 @@
 set -u
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "${BASH_SOURCE[0]}")/report.sh"
-# fact BUILD NAME: one of the facts the build wrote into BUILD/package/facts.
-fact() {
-  [ -f "$1/package/facts" ] || { echo "no $1/package/facts: not a configured build" >&2; exit 2; }
-  sed -n "s/^$2=//p" "$1/package/facts"
-}
+# shellcheck source-path=SCRIPTDIR source=../fact.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../fact.sh"
 # first_per NAME BUILD...: into `chosen`, the first build of each value of the fact NAME,
 # leaving out those whose value is '-' (no such package or platform for it).
 first_per() {
@@ -18,7 +15,7 @@ first_per() {
   shift
   chosen=()
   for build; do
-    value=$(fact "$build" "$name")
+    value=$(fact "$build" "$name") || exit 2
     if [ "$value" = - ] || [ -n "${seen[$value]:-}" ]; then
       continue
     fi

@@ -1,18 +1,25 @@
 # What every package check shares: the build's facts, how a check fails or is skipped, and
-# how the executable a package ships is run and compared. Sourced, with the facts file
-# (written by the build into BUILD/package/facts: one NAME=VALUE a line) as $1.
+# how the executable a package ships is run and compared. Sourced, with the build folder as
+# $1 (its facts: BUILD/package/facts, read through `fact`).
 # The facts are read by the checks that source this.
 # shellcheck shell=bash disable=SC2034
 set -u
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "${BASH_SOURCE[0]}")/report.sh"
-fact() { sed -n "s/^$1=//p" "$facts"; }
-facts=$1
-build=$(fact build) source=$(fact source) version=$(fact version) build_type=$(fact build_type)
-arch=$(fact arch) deb_arch=$(fact deb_arch) rpm_arch=$(fact rpm_arch) platform=$(fact platform)
-image_target=$(fact image_target)
+# shellcheck source-path=SCRIPTDIR source=../fact.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../fact.sh"
+build=$1
+# What it is, and the packages and image it makes, where they are ("-": none of that kind).
+{
+  source=$(fact "$build" source) && version=$(fact "$build" version) &&
+    build_type=$(fact "$build" build_type) && arch=$(fact "$build" arch) &&
+    deb_arch=$(fact "$build" deb_arch) && rpm_arch=$(fact "$build" rpm_arch) &&
+    platform=$(fact "$build" platform) && deb=$(fact "$build" deb) && rpm=$(fact "$build" rpm) &&
+    tarball=$(fact "$build" tarball) && image=$(fact "$build" image) &&
+    emulator_words=$(fact "$build" emulator)
+} || exit 2
 # The emulator and its arguments, as words; none natively.
-read -ra emulator <<<"$(fact emulator)"
+read -ra emulator <<<"$emulator_words"
 line='Hello, world! This is a placeholder.'
 # Exit status 77 is ctest's skip (SKIP_RETURN_CODE), with the reason as the test's output.
 skip() {

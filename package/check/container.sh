@@ -2,23 +2,23 @@
 # The image runs: natively under crun (as root, in a private mount namespace with cgroups
 # left alone), writing the line, and with status 0 into a pipe nobody reads; for another
 # architecture, unpacked and its executable run under the build's emulator.
-# Usage: container.sh FACTS   (BUILD/package/facts), after image.sh made the image
+# Usage: container.sh BUILD, after image.sh made the image
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$platform" != - ] || skip "no image platform names $arch: no image is made"
-[ "$image_target" = 1 ] || skip "no image target in this build (no buildah when it was configured)"
+[ "$image" != - ] || skip "no image target in this build (no buildah when it was configured)"
 need umoci
 scratch container
 bundle=$work/bundle
 if [ "${#emulator[@]}" -gt 0 ]; then
-  umoci unpack --rootless --image "$build/image:$version" "$bundle" >/dev/null || { fail "umoci cannot unpack the image"; finish; }
+  umoci unpack --rootless --image "$image:$version" "$bundle" >/dev/null || { fail "umoci cannot unpack the image"; finish; }
   writes_line "$bundle/rootfs/quorvane" "the image's executable"
   finish "the $platform image's executable writes the line under ${emulator[*]}"
 fi
 need crun unshare
 [ "$(id -u)" -eq 0 ] || skip "running the image under crun needs root (its own mount namespace and cgroup2 mount)"
 # Unpacked as root, the bundle runs as the image's user without a user namespace.
-umoci unpack --image "$build/image:$version" "$bundle" >/dev/null || { fail "umoci cannot unpack the image"; finish; }
+umoci unpack --image "$image:$version" "$bundle" >/dev/null || { fail "umoci cannot unpack the image"; finish; }
 python3 - "$bundle/config.json" <<'PY'
 import json, sys
 with open(sys.argv[1]) as f:

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The .deb this build makes: its name and fields, no dependency, exactly its files, lintian
 # silent at every level, and an executable with the right headers that writes the line.
-# Usage: deb.sh FACTS   (BUILD/package/facts)
+# Usage: deb.sh BUILD   (it makes the .deb there, as cpack does)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$deb_arch" != - ] || skip "dpkg knows no $arch architecture: no .deb is made"
 need dpkg-deb lintian
 scratch deb
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+rm -f "$deb"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack -G DEB failed"; finish; }
-deb=$work/quorvane_${version}_$deb_arch.deb
-[ -f "$deb" ] || { fail "no $(basename "$deb"); cpack made: $(cd "$work" && echo *.deb)"; finish; }
+[ -f "$deb" ] || { fail "no $deb; cpack made: $(cd "$build" && echo *.deb)"; finish; }
 dpkg-deb -I "$deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -39,7 +39,7 @@ lintian --pedantic --display-info --display-experimental --show-overrides "$deb"
 
 dpkg-deb -x "$deb" "$work/root"
 exe=$work/root/usr/bin/quorvane
-bash "$source/tests/elf.sh" "$exe" "$build_type" "$arch" || fail "the executable's ELF headers (above)"
+bash "$source/tests/elf.sh" "$exe" "$build_type" "$build" || fail "the executable's ELF headers (above)"
 cmp "$exe" "$(shipped)" || fail "the executable is not the build's, stripped"
 writes_line "$exe" "the .deb's executable"
 finish "the $deb_arch .deb holds what it must"

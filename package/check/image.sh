@@ -2,18 +2,18 @@
 # The image this build makes: one image tagged with the version for the architecture's
 # platform, one small layer holding only the executable (the build's, stripped) and the
 # licence, run as an unprivileged user with the entrypoint and annotations it must have.
-# Usage: image.sh FACTS   (BUILD/package/facts)
+# Usage: image.sh BUILD   (it makes the image there: the image target)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$platform" != - ] || skip "no image platform names $arch: no image is made"
-[ "$image_target" = 1 ] || skip "no buildah when the build was configured: no image target (apt-get install -y buildah, then configure again)"
+[ "$image" != - ] || skip "no buildah when the build was configured: no image target (apt-get install -y buildah, then configure again)"
 need skopeo python3
 scratch image
 cmake --build "$build" --target image >"$work/build.log" 2>&1 ||
   { cat "$work/build.log"; fail "the image target failed"; finish; }
-image=oci:$build/image:$version
-manifest=$(skopeo inspect --raw "$image") || { fail "no image tagged $version in $build/image"; finish; }
-config=$(skopeo inspect --config --raw "$image")
+reference=oci:$image:$version
+manifest=$(skopeo inspect --raw "$reference") || { fail "no image tagged $version in $image"; finish; }
+config=$(skopeo inspect --config --raw "$reference")
 created=
 [ -z "${SOURCE_DATE_EPOCH:-}" ] || created=$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%dT%H:%M:%SZ)
 problems=$(python3 - "$platform" "$version" "$created" "$manifest" "$config" <<'PY'
@@ -52,7 +52,7 @@ if created and config.get("created") != created:
 PY
 )
 [ -z "$problems" ] || fail "$problems"
-layer=$build/image/blobs/sha256/$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["layers"][0]["digest"].split(":")[1])' "$manifest")
+layer=$image/blobs/sha256/$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["layers"][0]["digest"].split(":")[1])' "$manifest")
 same_list "files in the image's layer" "LICENSE
 quorvane" "$(tar -tzf "$layer")"
 mkdir -p "$work/layer"

@@ -11,7 +11,8 @@ trap 'rm -rf "$work"' EXIT
 first_per platform "$@"
 imaged=0
 for build; do
-  [ "$(fact "$build" platform)" = - ] || imaged=$((imaged + 1))
+  platform=$(fact "$build" platform) || exit 2
+  [ "$platform" = - ] || imaged=$((imaged + 1))
 done
 if [ "$imaged" -gt "${#chosen[@]}" ]; then
   if "$index" "$work/twice" "$@" 2>"$work/err" || [ -e "$work/twice" ]; then
@@ -21,7 +22,7 @@ if [ "$imaged" -gt "${#chosen[@]}" ]; then
   fi
 fi
 "$index" "$work/index" "${chosen[@]}" || { fail "no index over ${chosen[*]}"; finish; }
-version=$(fact "${chosen[0]}" version)
+version=$(fact "${chosen[0]}" version) || exit 2
 raw=$(skopeo inspect --raw "oci:$work/index:$version")
 printf '%s\n' "$raw"
 got=$(python3 -c '
@@ -30,7 +31,8 @@ for m in json.loads(sys.argv[1])["manifests"]:
     p = m["platform"]
     print("/".join(filter(None, [p["os"], p["architecture"], p.get("variant")])), m["digest"])' "$raw" | sort)
 expected=$(for build in "${chosen[@]}"; do
-  echo "$(fact "$build" platform) sha256:$(skopeo inspect --raw "oci:$build/image:$version" | sha256sum | cut -d' ' -f1)"
+  platform=$(fact "$build" platform) image=$(fact "$build" image)
+  echo "$platform sha256:$(skopeo inspect --raw "oci:$image:$version" | sha256sum | cut -d' ' -f1)"
 done | sort)
 [ "$got" = "$expected" ] || fail "the index's entries:
 $got

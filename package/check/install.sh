@@ -2,7 +2,7 @@
 # `cmake --install` puts everything in place: under a DESTDIR and under another prefix, an
 # executable that writes the line whatever its arguments, and a manual page man reads
 # without a warning.
-# Usage: install.sh FACTS   (BUILD/package/facts)
+# Usage: install.sh BUILD
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 scratch install

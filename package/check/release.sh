@@ -2,7 +2,7 @@
 # The release folder over release builds, the first of each architecture: SHA256SUMS names
 # every file in it and sha256sum accepts them all, and each build's packages are there, one
 # of each kind its architecture has a name for.
-# Usage: release.sh BUILD...   (each built and packaged: cpack --preset, or cpack in BUILD)
+# Usage: release.sh BUILD...   (each built and packaged: its package tests, or cpack in BUILD)
 # shellcheck source-path=SCRIPTDIR source=builds.sh
 . "$(dirname "$0")/builds.sh"
 [ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
@@ -20,12 +20,10 @@ $listed
 but the folder holds
 $present"
 for build in "${chosen[@]}"; do
-  version=$(fact "$build" version) arch=$(fact "$build" arch)
-  deb=$(fact "$build" deb_arch) rpm=$(fact "$build" rpm_arch)
-  wanted=("quorvane-$version-linux-$arch.tar.xz")
-  [ "$deb" = - ] || wanted+=("quorvane_${version}_$deb.deb")
-  [ "$rpm" = - ] || wanted+=("quorvane-$version-1.$rpm.rpm")
-  for file in "${wanted[@]}"; do
+  for kind in tarball deb rpm; do
+    file=$(fact "$build" "$kind") || exit 2
+    [ "$file" != - ] || continue
+    file=${file##*/}
     grep -qxF "$file" <<<"$present" || grep -qF "/$file" <<<"$present" || fail "$build's $file is not in the release"
   done
 done

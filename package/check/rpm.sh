@@ -2,20 +2,26 @@
 # The RPM this build makes: named and built for the architecture as RPM names it, needing
 # nothing, owning only its own files, rpmlint silent, and installing into an empty root where
 # `rpm -V` is clean and the executable writes the line.
-# Usage: rpm.sh FACTS   (BUILD/package/facts)
+# Usage: rpm.sh BUILD   (it makes the RPM there, as cpack does)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$rpm_arch" != - ] || skip "rpm knows no $arch architecture: no RPM is made"
 need rpm rpmbuild rpmlint
 [ -f "/usr/lib/rpm/platform/$rpm_arch-linux/macros" ] || fail "rpm has no platform $rpm_arch"
 scratch rpm
-# CPack refuses to make an RPM under a path with a space: then in a folder of its own.
-out=$work
-[[ $out != *' '* ]] || out=$(mktemp -d)
+# CPack refuses to make an RPM under a path with a space: then in a folder of its own, and
+# moved into the build.
+out=$build
+if [[ $out == *' '* ]]; then
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+fi
+rm -f "$rpm"
 cpack --config "$build/CPackConfig.cmake" -G RPM -B "$out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack -G RPM failed"; finish; }
-rpm=$out/quorvane-$version-1.$rpm_arch.rpm
-[ -f "$rpm" ] || { fail "no $(basename "$rpm"); cpack made: $(cd "$out" && echo *.rpm)"; finish; }
+made=$out/${rpm##*/}
+[ -f "$made" ] || { fail "no ${rpm##*/}; cpack made: $(cd "$out" && echo *.rpm)"; finish; }
+[ "$made" = "$rpm" ] || mv "$made" "$rpm"
 rpm -qip "$rpm" 2>/dev/null
 
 fields=$(rpm -qp --qf '%{NAME} %{VERSION}-%{RELEASE} %{ARCH} %{LICENSE} %{PREFIXES}' "$rpm")
@@ -53,5 +59,4 @@ else
   cat "$work/install.log"
   fail "rpm -i into an empty root failed"
 fi
-[ "$out" = "$work" ] || rm -rf "$out"
 finish "the $rpm_arch RPM holds what it must"

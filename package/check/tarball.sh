@@ -2,16 +2,16 @@
 # The tarball this build makes: one folder of its own name with the executable, the manual
 # page and the copyright file, sorted, owned by root, with usual permissions and (where
 # SOURCE_DATE_EPOCH is set) the source's time; the executable writes the line.
-# Usage: tarball.sh FACTS   (BUILD/package/facts)
+# Usage: tarball.sh BUILD   (it makes the tarball there, as cpack does)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 need tar xz
 scratch tarball
-cpack --config "$build/CPackConfig.cmake" -G TXZ -B "$work" >"$work/cpack.log" 2>&1 ||
+rm -f "$tarball"
+cpack --config "$build/CPackConfig.cmake" -G TXZ -B "$build" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack -G TXZ failed"; finish; }
-top=quorvane-$version-linux-$arch
-tarball=$work/$top.tar.xz
-[ -f "$tarball" ] || { fail "no $top.tar.xz; cpack made: $(cd "$work" && echo *.tar.*)"; finish; }
+[ -f "$tarball" ] || { fail "no $tarball; cpack made: $(cd "$build" && echo *.tar.*)"; finish; }
+top=$(basename "$tarball" .tar.xz)
 listing=$(TZ=UTC tar --full-time -tvJf "$tarball")
 printf '%s\n' "$listing"
 

@@ -3,7 +3,7 @@
 # checksum, makepkg (as an unprivileged user: it refuses root) verifies the tarball, builds and
 # runs the suite in check(); pacman installs the package into an empty root of its own, where
 # the executable writes the line.
-# Usage: arch.sh FACTS COMPILER_ID   (BUILD/package/facts, the build's compiler)
+# Usage: arch.sh BUILD COMPILER_ID   (the build, and its compiler)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 need makepkg pacman fakeroot bsdtar

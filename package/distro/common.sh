@@ -1,6 +1,6 @@
 # What the distributions' builds share, beside every package check's (../check/common.sh):
 # the source tarball made from the clone, a scratch folder under the build, and the throwaway
-# unprivileged user sbuild and makepkg insist on. Sourced, with the facts file as $1.
+# unprivileged user sbuild and makepkg insist on. Sourced, with the build folder as $1.
 # shellcheck shell=bash disable=SC2034
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../check/common.sh

@@ -6,7 +6,7 @@
 # their reasons; apt-get installs the .deb in a fresh root, where it writes the line; and, against a g++
 # release build of this machine's architecture, its executable differs only in what Debian's
 # -g must change (the build ID) and in the link to its debug file that dh_strip adds.
-# Usage: debian.sh FACTS COMPILER_ID   (BUILD/package/facts, the build's compiler)
+# Usage: debian.sh BUILD COMPILER_ID   (the build, and its compiler)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 compiler=$2

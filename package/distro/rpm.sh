@@ -4,7 +4,7 @@
 # (with -debuginfo where find-debuginfo can work), nothing required beyond rpm's own features,
 # rpmlint silent with package/rpmlint.toml; the same payloads from a second build in another
 # folder without the check; installed into an empty root, where it runs.
-# Usage: rpm.sh FACTS COMPILER_ID   (BUILD/package/facts, the build's compiler)
+# Usage: rpm.sh BUILD COMPILER_ID   (the build, and its compiler)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 need rpmbuild rpmlint rpm2cpio rpm

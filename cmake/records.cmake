@@ -1,0 +1,79 @@
+# The records, cmake/ARCH.cmake, read for their facts: by a native build, to know which
+# architecture it builds for, and by the presets' generator (cmake/presets.cmake). Every
+# file in cmake/ is a record but this one, cross.cmake and presets.cmake.
+set(QUORVANE_RECORDS ${CMAKE_CURRENT_LIST_DIR})
+
+# quorvane_records(OUT): the architectures that have a record, by name.
+function(quorvane_records out)
+  file(GLOB files RELATIVE ${QUORVANE_RECORDS} ${QUORVANE_RECORDS}/*.cmake)
+  list(REMOVE_ITEM files cross.cmake records.cmake presets.cmake)
+  list(TRANSFORM files REPLACE "\\.cmake$" "")
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# quorvane_read_record(ARCH): ARCH's facts, QUORVANE_*, in the caller's scope.
+macro(quorvane_read_record arch)
+  set(QUORVANE_RECORD_ONLY ON)
+  foreach(fact ARCH_FLAGS LINK_FLAGS EMULATOR_ARGS BINUTILS NO_LIBC RUNTIME)
+    unset(QUORVANE_${fact})
+  endforeach()
+  include(${QUORVANE_RECORDS}/${arch}.cmake)
+  unset(QUORVANE_RECORD_ONLY)
+  if(NOT QUORVANE_ARCH STREQUAL "${arch}")
+    message(FATAL_ERROR "cmake/${arch}.cmake is the record of ${QUORVANE_ARCH}: name it so")
+  endif()
+endmacro()
+
+# quorvane_record_of(MACROS OUT): the architecture whose record's QUORVANE_MACROS the
+# compiler's predefined macros MACROS (its `-dM -E` output) all meet; empty if none does.
+# Fails if two records' would, as neither could then be told from the other.
+function(quorvane_record_of macros out)
+  quorvane_records(arches)
+  set(found "")
+  foreach(arch IN LISTS arches)
+    quorvane_read_record(${arch})
+    set(meets ON)
+    foreach(condition IN LISTS QUORVANE_MACROS)
+      if(condition MATCHES "^!(.+)$")
+        set(wanted OFF)
+        set(pattern "\n#define ${CMAKE_MATCH_1} ")
+      elseif(condition MATCHES "^([^=]+)=(.+)$")
+        set(wanted ON)
+        set(pattern "\n#define ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}\n")
+      else()
+        set(wanted ON)
+        set(pattern "\n#define ${condition} ")
+      endif()
+      string(FIND "\n${macros}\n" "${pattern}" at)
+      set(present ON)
+      if(at EQUAL -1)
+        set(present OFF)
+      endif()
+      if(NOT present STREQUAL wanted)
+        set(meets OFF)
+        break()
+      endif()
+    endforeach()
+    if(meets)
+      list(APPEND found ${arch})
+    endif()
+  endforeach()
+  list(LENGTH found count)
+  if(count GREATER 1)
+    message(FATAL_ERROR "the records of ${found} all match this compiler's macros: "
+      "their QUORVANE_MACROS must tell them apart")
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# quorvane_compiler_macros(OUT): what the project's C++ compiler, with its flags, predefines.
+function(quorvane_compiler_macros out)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -dM -E -x c++ /dev/null
+    OUTPUT_VARIABLE macros RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} -dM -E failed: ${errors}")
+  endif()
+  set(${out} "${macros}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,67 @@
+# A native build knows its architecture from what its compiler predefines, as the record of
+# each says (QUORVANE_MACROS): each record's own compilers, with its flags, must pick that
+# record and no other, and compilers for ABIs no record has must pick none. Compilers not on
+# this machine are left out; with none at all the test is skipped.
+# Usage: cmake -P native.cmake   (from anywhere)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/records.cmake)
+
+set(failures 0)
+set(checked 0)
+# check(EXPECTED COMMAND...): the record COMMAND's macros pick must be EXPECTED ("" for none).
+function(check expected)
+  set(command ${ARGN})
+  list(GET command 0 program)
+  find_program(found_${program} ${program} NO_CACHE)
+  if(NOT found_${program})
+    message("not on this machine: ${program}, for ${expected}")
+    return()
+  endif()
+  execute_process(COMMAND ${command} -dM -E -x c++ /dev/null
+    OUTPUT_VARIABLE macros RESULT_VARIABLE status ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message("FAIL: ${command} -dM -E: status ${status}")
+    math(EXPR failures "${failures} + 1")
+    set(failures ${failures} PARENT_SCOPE)
+    return()
+  endif()
+  quorvane_record_of("${macros}" arch)
+  list(JOIN command " " shown)
+  if(arch STREQUAL expected)
+    message("${shown}: '${arch}'")
+  else()
+    message("FAIL: ${shown}: record '${arch}', not '${expected}'")
+    math(EXPR failures "${failures} + 1")
+  endif()
+  math(EXPR checked "${checked} + 1")
+  set(failures ${failures} PARENT_SCOPE)
+  set(checked ${checked} PARENT_SCOPE)
+endfunction()
+
+quorvane_records(arches)
+foreach(arch IN LISTS arches)
+  quorvane_read_record(${arch})
+  separate_arguments(flags UNIX_COMMAND "${QUORVANE_ARCH_FLAGS}")
+  foreach(compiler IN LISTS QUORVANE_COMPILERS)
+    if(compiler STREQUAL g++)
+      check(${arch} ${QUORVANE_TRIPLE}-g++ ${flags})
+    else()
+      check(${arch} ${compiler} --target=${QUORVANE_TRIPLE} ${flags})
+    endif()
+  endforeach()
+endforeach()
+# x86-64's compiler told -m32 builds for i386 (as in an i386 root on an x86-64 kernel); ABIs
+# no record has pick none: x32, and RISC-V's soft-float ABIs beside Debian's double-float.
+check(i386 clang++ --target=x86_64-linux-gnu -m32)
+check("" clang++ --target=x86_64-linux-gnu -mx32)
+check("" clang++ --target=riscv64-linux-gnu -march=rv64imac -mabi=lp64)
+check("" clang++ --target=riscv32-linux-gnu -march=rv32imac -mabi=ilp32)
+
+if(checked EQUAL 0)
+  # ctest reads this line as the skip (SKIP_REGULAR_EXPRESSION).
+  message("SKIPPED: no compiler here to ask")
+  return()
+endif()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} of ${checked} compilers pick the wrong record")
+endif()
+message("${checked} compilers, each picking its own record")
