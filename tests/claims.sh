@@ -4,7 +4,8 @@
 # README's range of sizes and amd64's, its count of architectures each format has, and the
 # system calls a run makes as the README and the manual page count them (strace over the
 # native build's executable, where strace is).
-# Usage: claims.sh BUILD...   (release builds, the first of each architecture counted)
+# Usage: claims.sh BUILD...   (release builds; of each architecture, the first g++ build
+# counted, as the table gives g++'s sizes, or the first of any compiler where it has none)
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,7 +23,14 @@ cell() {
 }
 declare -A seen=()
 sizes=() debs=0 rpms=0 images=0 tarballs=0 native=''
+ordered=()
 for b; do
+  if [ "$(fact "$b" compiler)" = GNU ]; then ordered+=("$b"); fi
+done
+for b; do
+  if [ "$(fact "$b" compiler)" != GNU ]; then ordered+=("$b"); fi
+done
+for b in "${ordered[@]}"; do
   a=$(fact "$b" arch)
   if [ -n "${seen[$a]:-}" ]; then continue; fi
   seen[$a]=1
