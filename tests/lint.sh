@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
 # Style and static analysis over the project's own files: clang-format on the C++ sources,
-# every shell script checked, and clang-tidy (configured in .clang-tidy) on every C++
-# translation unit of a build, with the flags it was compiled with.
-# Usage: lint.sh format|shell SOURCE  or  lint.sh tidy SOURCE BUILD COMPILER_ID
-set -u
+# every shell script checked by shellcheck (all its checks, less those .shellcheckrc leaves
+# out, and why) and laid out as shfmt lays it out (.editorconfig), and clang-tidy (configured
+# in .clang-tidy) on every C++ translation unit of a build, with the flags it was compiled with.
+# Usage: lint.sh format|shell|shfmt SOURCE  or  lint.sh tidy SOURCE BUILD COMPILER_ID
+set -euo pipefail
 # Lists are read from pipes that end in this shell (lastpipe), never from a process
 # substitution, whose /dev/fd name bash may close before it is opened (see elf.sh).
 shopt -s lastpipe
 kind=$1 source=$2
 # The project's own files, never a build's, wherever the build folder is (see files.sh).
 listed=$(bash "$(dirname "$0")/files.sh" "$source") || { echo "FAIL: cannot list the project's files in $source"; exit 1; }
-cd "$source" || exit 1
+cd "$source"
 need() {
   command -v "$1" >/dev/null || { echo "no $1 here (apt-get install -y $2): not checked"; exit 77; }
+}
+# The shell scripts among them: named .sh, or starting with a line that runs sh or bash.
+scripts() {
+  local file first
+  while IFS= read -r file; do
+    # A file git still lists but that is gone, or one without a newline, reads as it can.
+    first=''
+    IFS= read -r first <"$file" 2>/dev/null || true
+    if [[ $file == *.sh ]] || [[ $first =~ ^\#!.*(/|env\ )(ba)?sh$ ]]; then
+      echo "$file"
+    fi
+  done <<<"$listed"
 }
 case $kind in
   format)
@@ -23,14 +36,17 @@ case $kind in
     ;;
   shell)
     need shellcheck shellcheck
-    scripts=()
-    while IFS= read -r file; do
-      if [[ $file == *.sh ]] || [[ $(head -n 1 -- "$file") =~ ^\#!.*(/|env\ )(ba)?sh$ ]]; then
-        scripts+=("$file")
-      fi
-    done <<<"$listed"
+    scripts | mapfile -t scripts
     shellcheck -x "${scripts[@]}" || exit 1
-    echo "shellcheck has nothing to say of ${scripts[*]}"
+    echo "shellcheck (.shellcheckrc: all checks but those it says why not) has nothing to say of ${scripts[*]}"
+    ;;
+  shfmt)
+    need shfmt shfmt
+    scripts | mapfile -t scripts
+    # shfmt takes its options from .editorconfig.
+    shfmt -d "${scripts[@]}" ||
+      { echo "FAIL: not laid out as shfmt -w lays them out (.editorconfig)"; exit 1; }
+    echo "${#scripts[@]} shell scripts laid out as shfmt and .editorconfig say"
     ;;
   tidy)
     build=$3 compiler=$4
@@ -42,7 +58,8 @@ case $kind in
     # clang ignores (-ffat-lto-objects): about the flags, not the code, so not reported.
     run-clang-tidy -quiet -j 4 -p "$build" -extra-arg=-Wno-ignored-optimization-argument \
       -extra-arg=-Wno-unused-command-line-argument '\.cpp$' >"$build/tidy.log" 2>&1 || { cat "$build/tidy.log"; exit 1; }
-    echo "clang-tidy has nothing to say of $(grep -c '"file": ".*\.cpp"' "$build/compile_commands.json") C++ translation units"
+    units=$(grep -c '"file": ".*\.cpp"' "$build/compile_commands.json")
+    echo "clang-tidy has nothing to say of $units C++ translation units"
     ;;
-  *) echo "usage: $0 format|shell|tidy SOURCE [BUILD COMPILER_ID]" >&2; exit 2 ;;
+  *) echo "usage: $0 format|shell|shfmt|tidy SOURCE [BUILD COMPILER_ID]" >&2; exit 2 ;;
 esac
