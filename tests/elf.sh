@@ -5,15 +5,17 @@
 # no executable stack, no segment both writable and executable, segments that load under 4,
 # 16 and 64 KiB pages alike, and (built Release) at most 16 KiB.
 # Usage: elf.sh EXECUTABLE BUILD_TYPE BUILD   (the build whose facts say what EXECUTABLE is for)
-set -u
+# Each check that finds something wrong says so and the rest go on; any other step that fails
+# (readelf refusing the file, say) ends it.
+set -euo pipefail
 # The tools' output is read in C's words, whatever the caller's language (gettext would
 # take LANGUAGE's over any locale but C's).
 export LC_ALL=C
 unset LANGUAGE
-# Each loop reads a pipe that runs in this shell (lastpipe), not a process substitution: bash
-# names that one /dev/fd/63 and closes it once it has reaped the process writing it, which
-# a slow machine (a root run through qemu-user) can do before the loop opens the name.
-shopt -s lastpipe
+# Each loop reads a variable that readelf's output was read into, not a process
+# substitution: bash names that one /dev/fd/63 and closes it once it has reaped the process
+# writing it, which a slow machine (a root run through qemu-user) can do before the loop
+# opens the name; and a failing readelf ends the check rather than passing unseen.
 exe=$1 build_type=${2:-} build=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -24,12 +26,13 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # them itself, and the ELF type (EXEC where no static PIE is made).
 # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
 . "$(dirname "$0")/../package/fact.sh"
-{
-  arch=$(fact "$build" arch) && machine=$(fact "$build" elf_machine) &&
-    class=$(fact "$build" elf_class) && order=$(fact "$build" elf_data) &&
-    abi=$(fact "$build" elf_flags) && relative=$(fact "$build" relative) &&
-    type=$(fact "$build" elf_type)
-} || exit 1
+arch=$(fact "$build" arch)
+machine=$(fact "$build" elf_machine)
+class=$(fact "$build" elf_class)
+order=$(fact "$build" elf_data)
+abi=$(fact "$build" elf_flags)
+relative=$(fact "$build" relative)
+type=$(fact "$build" elf_type)
 # As the checks below use them: the machine as a pattern matching itself alone, and "-"
 # (none) as nothing.
 # shellcheck disable=SC2001 # one bracket expression for every special character
@@ -39,17 +42,20 @@ machine=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$machine")
 
 header=$(readelf -hW "$exe") || { echo "FAIL: readelf cannot read $exe"; exit 1; }
 segments=$(readelf -lW "$exe")
+dynamic=$(readelf -dW "$exe")
+sections=$(readelf -SW "$exe")
 
-grep -Eq "Machine:[[:space:]]+$machine\$" <<<"$header" || fail "not built for $arch: $(grep Machine: <<<"$header")"
-grep -Eq "Class:[[:space:]]+$class\$" <<<"$header" || fail "not $class: $(grep Class: <<<"$header")"
-grep -Eq "Data:[[:space:]]+2's complement, $order endian\$" <<<"$header" || fail "not $order-endian: $(grep Data: <<<"$header")"
+grep -Eq "Machine:[[:space:]]+$machine\$" <<<"$header" || fail "not built for $arch: $(grep Machine: <<<"$header" || true)"
+grep -Eq "Class:[[:space:]]+$class\$" <<<"$header" || fail "not $class: $(grep Class: <<<"$header" || true)"
+grep -Eq "Data:[[:space:]]+2's complement, $order endian\$" <<<"$header" || fail "not $order-endian: $(grep Data: <<<"$header" || true)"
 if [ -n "$abi" ]; then
-  grep -Eq "Flags:.*$abi" <<<"$header" || fail "not the $abi: $(grep Flags: <<<"$header")"
+  grep -Eq "Flags:.*$abi" <<<"$header" || fail "not the $abi: $(grep Flags: <<<"$header" || true)"
 fi
-grep -Eq "Type:[[:space:]]+$type " <<<"$header" || fail "ELF type is not $type: $(grep Type: <<<"$header")"
+grep -Eq "Type:[[:space:]]+$type " <<<"$header" || fail "ELF type is not $type: $(grep Type: <<<"$header" || true)"
 grep -q 'INTERP' <<<"$segments" && fail "asks for a program interpreter"
-readelf -dW "$exe" | grep -q '(NEEDED)' && fail "needs a shared library"
-if [ "$arch" = amd64 ] && [ "$(uname -m)" = x86_64 ] && command -v ldd >/dev/null; then
+grep -q '(NEEDED)' <<<"$dynamic" && fail "needs a shared library"
+host=$(uname -m)
+if [ "$arch" = amd64 ] && [ "$host" = x86_64 ] && command -v ldd >/dev/null; then
   # A static PIE is "statically linked" to ldd; a static non-PIE, "not a dynamic executable".
   libraries=$(ldd "$exe" 2>&1)
   grep -Eq 'statically linked|not a dynamic executable' <<<"$libraries" || fail "ldd lists libraries: $libraries"
@@ -59,10 +65,11 @@ if [ -n "$relative" ]; then
   # The entry stub applies the relative relocations (a word moved by the load offset) itself,
   # as a loader would, from the one table the dynamic section names as DT_RELA; what it
   # cannot do is anything else, such as look a symbol up.
-  sections=$(sed -n "s/^Relocation section '\([^']*\)'.*/\1/p" <<<"$relocations")
-  [ -z "$sections" ] || [ "$sections" = .rela.dyn ] || fail "relocations outside .rela.dyn, the table the start-up reads: $sections"
-  awk '$3 ~ /^R_/ { print $3 }' <<<"$relocations" | while read -r type; do
-    [ "$type" = "$relative" ] || fail "has a relocation for a loader to apply ($type)"
+  tables=$(sed -n "s/^Relocation section '\([^']*\)'.*/\1/p" <<<"$relocations")
+  [ -z "$tables" ] || [ "$tables" = .rela.dyn ] || fail "relocations outside .rela.dyn, the table the start-up reads: $tables"
+  others=$(awk -v relative="$relative" '$3 ~ /^R_/ && $3 != relative { print $3 }' <<<"$relocations")
+  for other in $others; do
+    fail "has a relocation for a loader to apply ($other)"
   done
 else
   grep -q 'There are no relocations in this file' <<<"$relocations" || fail "has relocations for a loader to apply"
@@ -73,28 +80,30 @@ fi
 # that itself, for the one GOT that the dynamic section describes; what it cannot do is
 # look a symbol up (a global entry for one undefined and not weak) or bind lazily (a PLT).
 if [[ $arch == mips* ]]; then
-  dynamic=$(readelf -dW "$exe")
   for tag in PLTGOT MIPS_LOCAL_GOTNO MIPS_GOTSYM MIPS_SYMTABNO; do
     grep -q "($tag)" <<<"$dynamic" || fail "no $tag in the dynamic section, which the start-up reads to find the GOT"
   done
   got=$(readelf -AW "$exe")
   grep -q 'Primary GOT:' <<<"$got" || fail "no GOT for the start-up to move"
   grep -q 'PLT GOT:' <<<"$got" && fail "has a PLT, which only a loader binds"
-  weak=$(readelf --dyn-syms -W "$exe" | awk '$5 == "WEAK" { print $8 }')
-  awk '/Global entries:/ { global = 1; next } global && NF == 0 { global = 0 }
-    global && $6 == "UND" { print $7 }' <<<"$got" | while read -r name; do
+  symbols=$(readelf --dyn-syms -W "$exe")
+  weak=$(awk '$5 == "WEAK" { print $8 }' <<<"$symbols")
+  undefined=$(awk '/Global entries:/ { global = 1; next } global && NF == 0 { global = 0 }
+    global && $6 == "UND" { print $7 }' <<<"$got")
+  for name in $undefined; do
     grep -qxF "$name" <<<"$weak" || fail "the GOT needs $name looked up, which only a loader does"
   done
 fi
 
 # The program changes no data of its own: a .data or .bss section is a constant the compiler
 # did not keep read-only.
-readelf -SW "$exe" | grep -Eq '[[:space:]]\.(data|bss)[[:space:]]' && fail "has writable data (.data or .bss)"
+grep -Eq '[[:space:]]\.(data|bss)[[:space:]]' <<<"$sections" && fail "has writable data (.data or .bss)"
 
 # Each section's name and its size in bytes. GNU ld leaves an empty .eh_frame of its own
 # even when no object brings one: that is no unwind table, but any byte in it, or an index
 # to it, is. A .comment section is a compiler's banner.
-readelf -SW "$exe" | sed -n 's/^ *\[ *[0-9]*\] //p' | while read -r name _ _ _ size _; do
+named=$(sed -n 's/^ *\[ *[0-9]*\] //p' <<<"$sections")
+while read -r name _ _ _ size _; do
   case $name in
     .eh_frame) ((16#$size == 0)) || fail "unwind tables: .eh_frame holds $((16#$size)) bytes" ;;
     .eh_frame_hdr) fail "an index to unwind tables (.eh_frame_hdr)" ;;
@@ -104,8 +113,9 @@ readelf -SW "$exe" | sed -n 's/^ *\[ *[0-9]*\] //p' | while read -r name _ _ _ s
     # would ever run it, and the object would be used unconstructed.
     .init_array | .preinit_array | .fini_array | .ctors | .dtors | .init | .fini)
       fail "an initializer or finalizer section ($name), which nothing would run: there is no C library" ;;
+    *) ;;
   esac
-done
+done <<<"$named"
 grep -q 'GNU_EH_FRAME' <<<"$segments" && fail "a segment for unwind tables (GNU_EH_FRAME)"
 
 # Flags are the fields between MemSiz and Align, written as R, W and E ("R E", "RW").
@@ -114,22 +124,25 @@ flags() { awk -v type="$1" '$1 == type { f = ""; for (i = 7; i < NF; i++) f = f 
 stack=$(flags GNU_STACK)
 [ -n "$stack" ] || fail "no GNU_STACK header: the stack would be executable"
 [[ $stack == *E* ]] && fail "the stack is executable ($stack)"
-flags LOAD | while read -r load; do
+load_flags=$(flags LOAD)
+while read -r load; do
   [[ $load == *W*E* ]] && fail "a segment is writable and executable ($load)"
-done
+done <<<"$load_flags"
 
 # Under pages of up to 64 KiB the kernel maps each segment from the 64 KiB page its offset
 # falls in, to the 64 KiB page its address falls in: the two must agree, and no two segments
 # may share a page of memory.
 page=$((0x10000))
 loads=0 previous_end=-1
-awk '$1 == "LOAD" { print $2, $3, $6, $NF }' <<<"$segments" | while read -r offset vaddr memsz align; do
+placed=$(awk '$1 == "LOAD" { print $2, $3, $6, $NF }' <<<"$segments")
+while read -r offset vaddr memsz align; do
+  [ -n "$offset" ] || continue
   loads=$((loads + 1))
   ((align >= page && (align & (align - 1)) == 0)) || fail "a segment at $vaddr is aligned to $align, not to 64 KiB"
   ((offset % page == vaddr % page)) || fail "a segment at $vaddr lies at offset $offset: not congruent modulo 64 KiB"
   ((vaddr / page > previous_end)) || fail "a segment at $vaddr shares a 64 KiB page with the one before it"
   previous_end=$(((vaddr + memsz - 1) / page))
-done
+done <<<"$placed"
 [ "$loads" -gt 0 ] || fail "no loadable segment"
 
 size=$(stat -c %s "$exe")
