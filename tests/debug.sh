@@ -2,7 +2,9 @@
 # Checks that a build with debug information can be debugged: valgrind's memcheck runs it
 # with nothing to say, and gdb, started far from the sources, stops at main and lists them.
 # Usage: debug.sh EXECUTABLE
-set -u
+# Each check that finds something wrong says so and the rest go on; any other step that fails
+# ends it.
+set -euo pipefail
 # The tools' output is read in C's words, whatever the caller's language (gettext would
 # take LANGUAGE's over any locale but C's).
 export LC_ALL=C
@@ -19,46 +21,55 @@ checked=() unchecked=()
 # fault of the command's: gdb needs ptrace, which a container may forbid and qemu-user (which
 # runs every program of a root made for another architecture) does not emulate, and valgrind
 # may not run under such an emulator either.
-# works TOOL SAYS COMMAND...: COMMAND succeeds and, unless SAYS is empty, says SAYS.
-works() {
-  local tool=$1 says=$2
+# try TOOL SAYS COMMAND...: into works, 1 where COMMAND succeeds and, unless SAYS is empty,
+# says SAYS; else nothing, and why in unchecked.
+try() {
+  local tool=$1 says=$2 said
   shift 2
+  works=''
   if ! command -v "$tool" >/dev/null; then
     unchecked+=("$tool not found")
-    return 1
-  fi
-  if ! timeout 25 "$@" >"$scratch/try" 2>&1 </dev/null ||
+  elif ! timeout 25 "$@" >"$scratch/try" 2>&1 </dev/null ||
     { [ -n "$says" ] && ! grep -qF "$says" "$scratch/try"; }; then
-    unchecked+=("$tool cannot run a program here: $(head -n 3 "$scratch/try" | tr '\n' ' ')")
-    return 1
+    said=$(head -n 3 "$scratch/try")
+    unchecked+=("$tool cannot run a program here: ${said//$'\n'/ }")
+  else
+    works=1
   fi
 }
 
-if works valgrind '' valgrind -q --error-exitcode=99 true; then
+try valgrind '' valgrind -q --error-exitcode=99 true
+if [ -n "$works" ]; then
   checked+=(valgrind)
-  timeout 25 valgrind -q --error-exitcode=99 "$exe" >"$scratch/out" 2>"$scratch/err"
-  status=$?
+  status=0
+  timeout 25 valgrind -q --error-exitcode=99 "$exe" >"$scratch/out" 2>"$scratch/err" || status=$?
   [ "$status" -eq 0 ] || fail "under valgrind the command exited with $status"
-  [ -s "$scratch/err" ] && fail "valgrind had something to say: $(cat "$scratch/err")"
-  printf '%s\n' "$line" | cmp -s "$scratch/out" - || fail "under valgrind the output was $(od -c "$scratch/out")"
+  [ -s "$scratch/err" ] && fail "valgrind had something to say: $(<"$scratch/err")"
+  printf '%s\n' "$line" >"$scratch/line"
+  if ! cmp -s "$scratch/out" "$scratch/line"; then
+    written=$(od -c "$scratch/out")
+    fail "under valgrind the output was $written"
+  fi
 fi
 
 # gdb's batch mode exits 0 even when it cannot start the program: what it says is read.
-if works gdb 'exited normally' gdb -batch -nx -ex run "$(command -v true)"; then
+true_path=$(command -v true)
+try gdb 'exited normally' gdb -batch -nx -ex run "$true_path"
+if [ -n "$works" ]; then
   checked+=(gdb)
   # From /, where no relative path to the sources can resolve by chance. Where gdb stops is
   # main's first statement, which in an optimised build (RelWithDebInfo) may be a line of what
   # was inlined into it: g++ puts the write loop's first instruction at main's own address,
   # and gdb reports the innermost line there, io.h's. So the listing is checked against the
   # file and line gdb says it stopped at, whichever they are: it must show that line as the
-  # file holds it.
-  listing=$(cd / && timeout 25 gdb -batch -nx -ex 'break main' -ex run -ex list "$exe" 2>&1 </dev/null)
+  # file holds it. What gdb says is checked, whatever its status.
+  listing=$(cd / && timeout 25 gdb -batch -nx -ex 'break main' -ex run -ex list "$exe" 2>&1 </dev/null) || true
   stop=$(sed -n 's/^Breakpoint 1, main () at \(.*\):\([0-9][0-9]*\)$/\2 \1/p' <<<"$listing")
   if [ -z "$stop" ]; then
     fail "gdb did not stop at main in a source file: $listing"
   else
     read -r number file <<<"$stop"
-    text=$(sed -n "${number}p" "$file" 2>/dev/null)
+    text=$(sed -n "${number}p" "$file" 2>/dev/null) || text=''
     if [ -z "$text" ] || ! grep -qxF "$number	$text" <<<"$listing"; then
       fail "gdb did not list line $number of $file, where it stopped: $listing"
     fi
