@@ -2,7 +2,7 @@
 # architecture or platform (an index holds one image a platform, a release one package of a
 # name). Sourced by those checks.
 # shellcheck shell=bash
-set -u
+set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 # shellcheck source-path=SCRIPTDIR source=../fact.sh
@@ -15,7 +15,7 @@ first_per() {
   shift
   chosen=()
   for build; do
-    value=$(fact "$build" "$name") || exit 2
+    value=$(fact "$build" "$name")
     if [ "$value" = - ] || [ -n "${seen[$value]:-}" ]; then
       continue
     fi

@@ -3,21 +3,26 @@
 # $1 (its facts: BUILD/package/facts, read through `fact`).
 # The facts are read by the checks that source this.
 # shellcheck shell=bash disable=SC2034
-set -u
+set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 # shellcheck source-path=SCRIPTDIR source=../fact.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../fact.sh"
 build=$1
 # What it is, and the packages and image it makes, where they are ("-": none of that kind).
-{
-  source=$(fact "$build" source) && version=$(fact "$build" version) &&
-    build_type=$(fact "$build" build_type) && arch=$(fact "$build" arch) &&
-    deb_arch=$(fact "$build" deb_arch) && rpm_arch=$(fact "$build" rpm_arch) &&
-    platform=$(fact "$build" platform) && deb=$(fact "$build" deb) && rpm=$(fact "$build" rpm) &&
-    tarball=$(fact "$build" tarball) && image=$(fact "$build" image) &&
-    emulator_words=$(fact "$build" emulator)
-} || exit 2
+# A build without them ends the check, with fact's status (2) and reason.
+source=$(fact "$build" source)
+version=$(fact "$build" version)
+build_type=$(fact "$build" build_type)
+arch=$(fact "$build" arch)
+deb_arch=$(fact "$build" deb_arch)
+rpm_arch=$(fact "$build" rpm_arch)
+platform=$(fact "$build" platform)
+deb=$(fact "$build" deb)
+rpm=$(fact "$build" rpm)
+tarball=$(fact "$build" tarball)
+image=$(fact "$build" image)
+emulator_words=$(fact "$build" emulator)
 # The emulator and its arguments, as words; none natively.
 read -ra emulator <<<"$emulator_words"
 line='Hello, world! This is a placeholder.'
@@ -27,9 +32,10 @@ skip() {
   exit 77
 }
 need() {
-  local tool
+  local tool package
   for tool; do
-    command -v "$tool" >/dev/null || skip "no $tool here (apt-get install -y $(package_of "$tool"))"
+    package=$(package_of "$tool")
+    command -v "$tool" >/dev/null || skip "no $tool here (apt-get install -y $package)"
   done
 }
 package_of() {
@@ -45,10 +51,10 @@ scratch() {
   rm -rf "$work"
   mkdir -p "$work"
 }
-# The executable as every package ships it: the build's, installed stripped.
-shipped() {
-  cmake --install "$build" --component quorvane --prefix "$work/shipped" --strip >/dev/null &&
-    echo "$work/shipped/bin/quorvane"
+# The executable as every package ships it, into `shipped`: the build's, installed stripped.
+ship() {
+  cmake --install "$build" --component quorvane --prefix "$work/shipped" --strip >/dev/null
+  shipped=$work/shipped/bin/quorvane
 }
 # Runs an executable the package installed (under the build's emulator, if any) and checks
 # it writes the line, and nothing else, with status 0.
@@ -70,6 +76,6 @@ same_list() {
   local what=$1 expected=$2 actual=$3 missing extra
   missing=$(only_in "$expected" "$actual")
   extra=$(only_in "$actual" "$expected")
-  [ -z "$missing" ] || fail "$what: missing $(tr '\n' ' ' <<<"$missing")"
-  [ -z "$extra" ] || fail "$what: not expected $(tr '\n' ' ' <<<"$extra")"
+  [ -z "$missing" ] || fail "$what: missing ${missing//$'\n'/ }"
+  [ -z "$extra" ] || fail "$what: not expected ${extra//$'\n'/ }"
 }

@@ -3,6 +3,7 @@
 # left alone), writing the line, and with status 0 into a pipe nobody reads; for another
 # architecture, unpacked and its executable run under the build's emulator.
 # Usage: container.sh BUILD, after image.sh made the image
+set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$platform" != - ] || skip "no image platform names $arch: no image is made"
@@ -16,7 +17,8 @@ if [ "${#emulator[@]}" -gt 0 ]; then
   finish "the $platform image's executable writes the line under ${emulator[*]}"
 fi
 need crun unshare
-[ "$(id -u)" -eq 0 ] || skip "running the image under crun needs root (its own mount namespace and cgroup2 mount)"
+user=$(id -u)
+[ "$user" -eq 0 ] || skip "running the image under crun needs root (its own mount namespace and cgroup2 mount)"
 # Unpacked as root, the bundle runs as the image's user without a user namespace.
 umoci unpack --image "$image:$version" "$bundle" >/dev/null || { fail "umoci cannot unpack the image"; finish; }
 python3 - "$bundle/config.json" <<'PY'
@@ -34,7 +36,7 @@ exec crun --root '$work/state' --cgroup-manager=disabled run --bundle '$bundle'"
 status=0
 out=$(timeout 20 unshare --mount --propagation private sh -c "$crun quorvane-$$" 2>"$work/crun.err") || status=$?
 if [ "$status" -ne 0 ] || [ "$out" != "$line" ] || [ -s "$work/crun.err" ]; then
-  fail "under crun: status $status, output '$out', errors: $(cat "$work/crun.err")"
+  fail "under crun: status $status, output '$out', errors: $(<"$work/crun.err")"
 fi
 # Into a pipe whose reader is gone: the write fails, the status stays 0.
 status=0
@@ -43,5 +45,5 @@ r, w = os.pipe()
 os.close(r)
 sys.exit(subprocess.run(sys.argv[1:], stdout=w).returncode)' \
   timeout 20 unshare --mount --propagation private sh -c "$crun quorvane-$$-pipe" 2>"$work/crun.err" || status=$?
-[ "$status" -eq 0 ] || fail "into a closed pipe under crun: status $status: $(cat "$work/crun.err")"
+[ "$status" -eq 0 ] || fail "into a closed pipe under crun: status $status: $(<"$work/crun.err")"
 finish "crun: the $platform image wrote the line with status 0, and status 0 into a closed pipe"

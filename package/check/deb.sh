@@ -2,6 +2,7 @@
 # The .deb this build makes: its name and fields, no dependency, exactly its files, lintian
 # silent at every level, and an executable with the right headers that writes the line.
 # Usage: deb.sh BUILD   (it makes the .deb there, as cpack does)
+set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$deb_arch" != - ] || skip "dpkg knows no $arch architecture: no .deb is made"
@@ -10,36 +11,44 @@ scratch deb
 rm -f "$deb"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack -G DEB failed"; finish; }
-[ -f "$deb" ] || { fail "no $deb; cpack made: $(cd "$build" && echo *.deb)"; finish; }
+made=$(cd "$build" && echo *.deb)
+[ -f "$deb" ] || { fail "no $deb; cpack made: $made"; finish; }
 dpkg-deb -I "$deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 for expected in Package=quorvane Version="$version" Section=utils Priority=optional Architecture="$deb_arch"; do
   name=${expected%%=*} value=${expected#*=}
-  [ "$(field "$name")" = "$value" ] || fail "$name is '$(field "$name")', not '$value'"
+  got=$(field "$name")
+  [ "$got" = "$value" ] || fail "$name is '$got', not '$value'"
 done
 # A static executable needs nothing installed beside it.
 for name in Depends Pre-Depends Recommends; do
-  [ -z "$(field "$name")" ] || fail "a $name line: $(field "$name")"
+  got=$(field "$name")
+  [ -z "$got" ] || fail "a $name line: $got"
 done
 
+contents=$(dpkg-deb -c "$deb")
+files=$(awk '$1 !~ /^d/ { print $NF }' <<<"$contents")
 same_list "files in the .deb" "./usr/bin/quorvane
 ./usr/share/doc/quorvane/changelog.gz
 ./usr/share/doc/quorvane/copyright
 ./usr/share/lintian/overrides/quorvane
-./usr/share/man/man1/quorvane.1.gz" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }')"
-owners=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" { print $NF " is owned by " $2 }')
+./usr/share/man/man1/quorvane.1.gz" "$files"
+owners=$(awk '$2 != "root/root" { print $NF " is owned by " $2 }' <<<"$contents")
 [ -z "$owners" ] || fail "entries not owned by root: $owners"
 
 # Any tag at all fails, error to pedantic and experimental; only root's warning is dropped.
-tags=$(lintian --pedantic --display-info --display-experimental "$deb" 2>&1 |
-  grep -vxF 'running with root privileges is not recommended!')
+# lintian's status says no more than its tags.
+said=$(lintian --pedantic --display-info --display-experimental "$deb" 2>&1) || true
+tags=$(grep -vxF 'running with root privileges is not recommended!' <<<"$said" || true)
 [ -z "$tags" ] || fail "lintian: $tags"
-lintian --pedantic --display-info --display-experimental --show-overrides "$deb" 2>/dev/null
+# The overrides too, for the log; the tags were checked above.
+lintian --pedantic --display-info --display-experimental --show-overrides "$deb" 2>/dev/null || true
 
 dpkg-deb -x "$deb" "$work/root"
 exe=$work/root/usr/bin/quorvane
 bash "$source/tests/elf.sh" "$exe" "$build_type" "$build" || fail "the executable's ELF headers (above)"
-cmp "$exe" "$(shipped)" || fail "the executable is not the build's, stripped"
+ship
+cmp "$exe" "$shipped" || fail "the executable is not the build's, stripped"
 writes_line "$exe" "the .deb's executable"
 finish "the $deb_arch .deb holds what it must"

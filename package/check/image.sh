@@ -3,6 +3,7 @@
 # platform, one small layer holding only the executable (the build's, stripped) and the
 # licence, run as an unprivileged user with the entrypoint and annotations it must have.
 # Usage: image.sh BUILD   (it makes the image there: the image target)
+set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$platform" != - ] || skip "no image platform names $arch: no image is made"
@@ -53,11 +54,14 @@ PY
 )
 [ -z "$problems" ] || fail "$problems"
 layer=$image/blobs/sha256/$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["layers"][0]["digest"].split(":")[1])' "$manifest")
+layered=$(tar -tzf "$layer")
 same_list "files in the image's layer" "LICENSE
-quorvane" "$(tar -tzf "$layer")"
+quorvane" "$layered"
 mkdir -p "$work/layer"
 tar -xzf "$layer" -C "$work/layer"
-cmp "$work/layer/quorvane" "$(shipped)" || fail "the image's executable is not the build's, stripped"
+ship
+cmp "$work/layer/quorvane" "$shipped" || fail "the image's executable is not the build's, stripped"
 cmp "$work/layer/LICENSE" "$source/LICENSE" || fail "the image's LICENSE is not the project's"
-echo "$platform: layer $(python3 -c 'import json, sys; l = json.loads(sys.argv[1])["layers"][0]; print(l["size"], "bytes,", l["digest"])' "$manifest")"
+layer=$(python3 -c 'import json, sys; l = json.loads(sys.argv[1])["layers"][0]; print(l["size"], "bytes,", l["digest"])' "$manifest")
+echo "$platform: layer $layer"
 finish "the $platform image holds what it must"

@@ -3,15 +3,17 @@
 # executable that writes the line whatever its arguments, and a manual page man reads
 # without a warning.
 # Usage: install.sh BUILD
+set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 scratch install
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null || { fail "install into a DESTDIR"; finish; }
+installed=$(find "$work/stage" -type f)
 same_list "files installed" "$work/stage/usr/bin/quorvane
 $work/stage/usr/share/doc/quorvane/changelog.gz
 $work/stage/usr/share/doc/quorvane/copyright
 $work/stage/usr/share/lintian/overrides/quorvane
-$work/stage/usr/share/man/man1/quorvane.1.gz" "$(find "$work/stage" -type f)"
+$work/stage/usr/share/man/man1/quorvane.1.gz" "$installed"
 writes_line "$work/stage/usr/bin/quorvane" "the installed executable"
 if command -v man >/dev/null; then
   warnings=$(man --warnings -l "$work/stage/usr/share/man/man1/quorvane.1.gz" 2>&1 >/dev/null)

@@ -3,6 +3,7 @@
 # every file in it and sha256sum accepts them all, and each build's packages are there, one
 # of each kind its architecture has a name for.
 # Usage: release.sh BUILD...   (each built and packaged: its package tests, or cpack in BUILD)
+set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=builds.sh
 . "$(dirname "$0")/builds.sh"
 [ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
@@ -21,10 +22,11 @@ but the folder holds
 $present"
 for build in "${chosen[@]}"; do
   for kind in tarball deb rpm; do
-    file=$(fact "$build" "$kind") || exit 2
+    file=$(fact "$build" "$kind")
     [ "$file" != - ] || continue
     file=${file##*/}
     grep -qxF "$file" <<<"$present" || grep -qF "/$file" <<<"$present" || fail "$build's $file is not in the release"
   done
 done
-finish "a release of $(wc -l <<<"$present") files from ${#chosen[@]} architectures, every one in SHA256SUMS"
+count=$(wc -l <<<"$present")
+finish "a release of $count files from ${#chosen[@]} architectures, every one in SHA256SUMS"

@@ -3,6 +3,7 @@
 # nothing, owning only its own files, rpmlint silent, and installing into an empty root where
 # `rpm -V` is clean and the executable writes the line.
 # Usage: rpm.sh BUILD   (it makes the RPM there, as cpack does)
+set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$rpm_arch" != - ] || skip "rpm knows no $arch architecture: no RPM is made"
@@ -20,7 +21,8 @@ rm -f "$rpm"
 cpack --config "$build/CPackConfig.cmake" -G RPM -B "$out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack -G RPM failed"; finish; }
 made=$out/${rpm##*/}
-[ -f "$made" ] || { fail "no ${rpm##*/}; cpack made: $(cd "$out" && echo *.rpm)"; finish; }
+listed=$(cd "$out" && echo *.rpm)
+[ -f "$made" ] || { fail "no ${rpm##*/}; cpack made: $listed"; finish; }
 [ "$made" = "$rpm" ] || mv "$made" "$rpm"
 rpm -qip "$rpm" 2>/dev/null
 
@@ -28,17 +30,21 @@ fields=$(rpm -qp --qf '%{NAME} %{VERSION}-%{RELEASE} %{ARCH} %{LICENSE} %{PREFIX
 [ "$fields" = "quorvane $version-1 $rpm_arch MIT (none)" ] ||
   fail "name, version, architecture, licence and prefixes are '$fields', not 'quorvane $version-1 $rpm_arch MIT (none)'"
 # A static executable needs nothing: only rpm's own features are required.
-requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(')
-[ -z "$requires" ] || fail "requires $(tr '\n' ' ' <<<"$requires")"
+needs=$(rpm -qp --requires "$rpm")
+requires=$(grep -v '^rpmlib(' <<<"$needs" || true)
+[ -z "$requires" ] || fail "requires ${requires//$'\n'/ }"
 # Its own files and the one folder that is its own; /usr/share/man and the rest are not.
+owned=$(rpm -qpl "$rpm")
 same_list "files the RPM owns" "/usr/bin/quorvane
 /usr/share/doc/quorvane
 /usr/share/doc/quorvane/copyright
-/usr/share/man/man1/quorvane.1.gz" "$(rpm -qpl "$rpm")"
-[ "$(rpm -qpL "$rpm")" = /usr/share/doc/quorvane/copyright ] ||
-  fail "the licence files are '$(rpm -qpL "$rpm")', not the copyright file"
+/usr/share/man/man1/quorvane.1.gz" "$owned"
+licences=$(rpm -qpL "$rpm")
+[ "$licences" = /usr/share/doc/quorvane/copyright ] ||
+  fail "the licence files are '$licences', not the copyright file"
 
-lint=$(rpmlint -c "$source/package/rpmlint.toml" "$rpm")
+# rpmlint's status says no more than what it prints, checked below.
+lint=$(rpmlint -c "$source/package/rpmlint.toml" "$rpm") || true
 printf '%s\n' "$lint"
 if grep -q ': [EWI]: ' <<<"$lint" || ! grep -q ' 0 errors, 0 warnings, 0 badness;' <<<"$lint"; then
   fail "rpmlint has something to say (above)"
@@ -50,9 +56,10 @@ root=$work/root
 mkdir -p "$root"
 if rpm -i --root "$root" --ignorearch "$rpm" 2>"$work/install.log"; then
   rpm -V --root "$root" quorvane || fail "rpm -V finds the installed files changed"
-  installed=$(rpm -q --root "$root" quorvane)
+  installed=$(rpm -q --root "$root" quorvane) || true
   [ "$installed" = "quorvane-$version-1.$rpm_arch" ] || fail "installed as $installed"
-  cmp "$root/usr/bin/quorvane" "$(shipped)" || fail "the executable is not the build's, stripped"
+  ship
+  cmp "$root/usr/bin/quorvane" "$shipped" || fail "the executable is not the build's, stripped"
   [ -f "$root/usr/share/man/man1/quorvane.1.gz" ] || fail "no manual page installed"
   writes_line "$root/usr/bin/quorvane" "the RPM's executable"
 else

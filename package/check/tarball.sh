@@ -3,6 +3,7 @@
 # page and the copyright file, sorted, owned by root, with usual permissions and (where
 # SOURCE_DATE_EPOCH is set) the source's time; the executable writes the line.
 # Usage: tarball.sh BUILD   (it makes the tarball there, as cpack does)
+set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 need tar xz
@@ -10,7 +11,8 @@ scratch tarball
 rm -f "$tarball"
 cpack --config "$build/CPackConfig.cmake" -G TXZ -B "$build" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack -G TXZ failed"; finish; }
-[ -f "$tarball" ] || { fail "no $tarball; cpack made: $(cd "$build" && echo *.tar.*)"; finish; }
+made=$(cd "$build" && echo *.tar.*)
+[ -f "$tarball" ] || { fail "no $tarball; cpack made: $made"; finish; }
 top=$(basename "$tarball" .tar.xz)
 listing=$(TZ=UTC tar --full-time -tvJf "$tarball")
 printf '%s\n' "$listing"
@@ -18,8 +20,9 @@ printf '%s\n' "$listing"
 expected="$top/ $top/bin/ $top/bin/quorvane $top/share/ $top/share/doc/ $top/share/doc/quorvane/
 $top/share/doc/quorvane/copyright $top/share/man/ $top/share/man/man1/ $top/share/man/man1/quorvane.1.gz"
 entries=$(tar -tJf "$tarball")
-same_list "tarball entries" "$(tr ' ' '\n' <<<"$expected")" "$entries"
-[ "$entries" = "$(LC_ALL=C sort <<<"$entries")" ] || fail "entries are not in sorted order"
+same_list "tarball entries" "${expected// /$'\n'}" "$entries"
+sorted=$(LC_ALL=C sort <<<"$entries")
+[ "$entries" = "$sorted" ] || fail "entries are not in sorted order"
 owners=$(TZ=UTC tar --numeric-owner -tvJf "$tarball" | awk '$2 != "0/0" { print $NF " is owned by " $2 }')
 [ -z "$owners" ] || fail "entries not owned by root: $owners"
 modes=$(awk '{ m = $1 ~ /^d/ || $NF ~ /bin\/quorvane$/ ? "rwxr-xr-x" : "rw-r--r--"
@@ -32,6 +35,7 @@ if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 
 tar -xJf "$tarball" -C "$work"
-cmp "$work/$top/bin/quorvane" "$(shipped)" || fail "the executable is not the build's, stripped"
+ship
+cmp "$work/$top/bin/quorvane" "$shipped" || fail "the executable is not the build's, stripped"
 writes_line "$work/$top/bin/quorvane" "the tarball's executable"
 finish "the $arch tarball holds what it must"
