@@ -14,7 +14,8 @@ while IFS='|' read -r flag names path reason; do
   status=0
   "$bench" "$flag" "${quick[@]}" >"$scratch/out" 2>"$scratch/err" || status=$?
   if [ "$status" -eq 77 ]; then
-    echo "skipped: $(tail -n 1 "$scratch/err")"
+    said=$(tail -n 1 "$scratch/err")
+    echo "skipped: $said"
     exit 77
   elif [ "$status" -ne 0 ]; then
     cat "$scratch/out" "$scratch/err"

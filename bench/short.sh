@@ -12,7 +12,8 @@ status=0
 "$bench" --benchmark_repetitions=2 --benchmark_min_time=0.01 \
   --benchmark_out="$out.json" --benchmark_out_format=json >"$out.txt" 2>"$out.err" || status=$?
 if [ "$status" -eq 77 ]; then
-  echo "skipped: $(tail -n 1 "$out.err")"
+  said=$(tail -n 1 "$out.err")
+  echo "skipped: $said"
   exit 77
 fi
 [ "$status" -eq 0 ] || { cat "$out.txt" "$out.err"; echo "the benchmark failed ($status)" >&2; exit 1; }
@@ -26,7 +27,7 @@ while IFS='|' read -r name path; do
     continue
   elif [ "$name" = floor ] && grep -qF 'left out "floor" (): ' "$out.err"; then
     echo "(this architecture has no floor, and said so)"
-  elif [ "$path" ] && [ ! -x "$path" ] && grep -qF "left out \"$name\" ($path): " "$out.err"; then
+  elif [ -n "$path" ] && [ ! -x "$path" ] && grep -qF "left out \"$name\" ($path): " "$out.err"; then
     echo "($name is not on this machine, and said so)"
   else
     echo "no row for $name in the table" >&2

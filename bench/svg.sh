@@ -19,7 +19,8 @@ fi
 rm -f "$out.svg"
 "$cmake" -DJSON="$out.json" -DSVG="$out.svg" -DGNUPLOT="$gnuplot" -P "$plot"
 xmllint --noout "$out.svg"
-[ "$(xmllint --xpath 'name(/*)' "$out.svg")" = svg ] || { echo "$out.svg is no SVG" >&2; exit 1; }
+root=$(xmllint --xpath 'name(/*)' "$out.svg")
+[ "$root" = svg ] || { echo "$out.svg is no SVG" >&2; exit 1; }
 
 series='//*[local-name()="g"][starts-with(@id, "gnuplot_plot_")]'
 count=$(xmllint --xpath "count($series)" "$out.svg")
@@ -33,4 +34,5 @@ done
 printf '%s\n' "${drawn[@]}" >"$out.series"
 sed -n 's/^| \([^|]*\) | [0-9.]* µs | .*/\1/p' "$out.txt" | diff - "$out.series" ||
   { echo "the picture's series (right) are not the table's programs (left)" >&2; exit 1; }
-echo "$out.svg: $(stat -c %s "$out.svg") bytes, series: ${drawn[*]}"
+size=$(stat -c %s "$out.svg")
+echo "$out.svg: $size bytes, series: ${drawn[*]}"

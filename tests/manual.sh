@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the manual page and fails on any warning from the formatter.
 # Usage: manual.sh PAGE
-set -u
+set -euo pipefail
 if ! command -v groff >/dev/null; then
   echo "groff not found: the manual page is not checked"
   exit 77
