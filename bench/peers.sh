@@ -4,6 +4,7 @@
 # timed and the benchmark succeeds.
 # usage: peers.sh BENCH
 set -euo pipefail
+shopt -s inherit_errexit
 bench=$1
 quick=(--benchmark_repetitions=1 --benchmark_min_time=0.001)
 scratch=$(mktemp -d)

@@ -6,6 +6,7 @@
 # must say so instead. No time is checked.
 # usage: short.sh BENCH OUT
 set -euo pipefail
+shopt -s inherit_errexit
 bench=$1 out=$2
 rm -f "$out.json"
 status=0

@@ -3,6 +3,7 @@
 # one titled series per row of the run's table, in its order, each with something drawn.
 # usage: svg.sh CMAKE GNUPLOT PLOT.CMAKE OUT
 set -euo pipefail
+shopt -s inherit_errexit
 cmake=$1 gnuplot=$2 plot=$3 out=$4
 if [ ! -x "$gnuplot" ]; then
   echo "skipped: gnuplot not found (Debian's gnuplot-nox draws the picture)"

@@ -7,6 +7,7 @@
 # Usage: claims.sh BUILD...   (release builds; of each architecture, the first g++ build
 # counted, as the table gives g++'s sizes, or the first of any compiler where it has none)
 set -euo pipefail
+shopt -s inherit_errexit
 [ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../package/check/common.sh

@@ -5,6 +5,7 @@
 # Each check that finds something wrong says so and the rest go on; any other step that fails
 # ends it.
 set -euo pipefail
+shopt -s inherit_errexit
 # The tools' output is read in C's words, whatever the caller's language (gettext would
 # take LANGUAGE's over any locale but C's).
 export LC_ALL=C

@@ -18,6 +18,7 @@
 # Usage: docs.sh SOURCE PAGE...   (PAGEs relative to SOURCE)
 #        docs.sh --root SOURCE       only makes the root, in QUORVANE_DOCS_CACHE, for a run after
 set -euo pipefail
+shopt -s inherit_errexit
 root_only=''
 if [ "${1:-}" = --root ]; then
   root_only=1
@@ -223,6 +224,7 @@ url=http://127.0.0.1:$http_port
 echo "== a release with a throwaway key, served at $url, its image in 127.0.0.1:$registry_port/readme"
 cat >"$work/release.sh" <<EOF
 set -euo pipefail
+shopt -s inherit_errexit
 rm -rf .git
 cmake -S . -B /root/release-build -G Ninja -DBUILD_TESTING=OFF >/root/build.log
 cmake --build /root/release-build >>/root/build.log

@@ -8,6 +8,7 @@
 # Each check that finds something wrong says so and the rest go on; any other step that fails
 # (readelf refusing the file, say) ends it.
 set -euo pipefail
+shopt -s inherit_errexit
 # The tools' output is read in C's words, whatever the caller's language (gettext would
 # take LANGUAGE's over any locale but C's).
 export LC_ALL=C

@@ -5,6 +5,7 @@
 # (obj-x86_64-linux-gnu, redhat-linux-build), and is left out with all it holds.
 # Usage: files.sh SOURCE
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$1"
 if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
   git ls-files --cached --others --exclude-standard | awk '

@@ -5,6 +5,7 @@
 # in .clang-tidy) on every C++ translation unit of a build, with the flags it was compiled with.
 # Usage: lint.sh format|shell|shfmt SOURCE  or  lint.sh tidy SOURCE BUILD COMPILER_ID
 set -euo pipefail
+shopt -s inherit_errexit
 # Lists are read from pipes that end in this shell (lastpipe), never from a process
 # substitution, whose /dev/fd name bash may close before it is opened (see elf.sh).
 shopt -s lastpipe

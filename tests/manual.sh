@@ -2,6 +2,7 @@
 # Renders the manual page and fails on any warning from the formatter.
 # Usage: manual.sh PAGE
 set -euo pipefail
+shopt -s inherit_errexit
 if ! command -v groff >/dev/null; then
   echo "groff not found: the manual page is not checked"
   exit 77

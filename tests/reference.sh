@@ -3,6 +3,7 @@
 # its debug information: stripped, the same sections and the same size.
 # Usage: reference.sh STRIP READELF EXECUTABLE REFERENCE
 set -euo pipefail
+shopt -s inherit_errexit
 # The tools' output is read in C's words, whatever the caller's language (gettext would
 # take LANGUAGE's over any locale but C's).
 export LC_ALL=C

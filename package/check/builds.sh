@@ -3,6 +3,7 @@
 # name). Sourced by those checks.
 # shellcheck shell=bash
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 # shellcheck source-path=SCRIPTDIR source=../fact.sh

@@ -4,6 +4,7 @@
 # The facts are read by the checks that source this.
 # shellcheck shell=bash disable=SC2034
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 # shellcheck source-path=SCRIPTDIR source=../fact.sh

@@ -4,6 +4,7 @@
 # architecture, unpacked and its executable run under the build's emulator.
 # Usage: container.sh BUILD, after image.sh made the image
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$platform" != - ] || skip "no image platform names $arch: no image is made"

@@ -3,6 +3,7 @@
 # silent at every level, and an executable with the right headers that writes the line.
 # Usage: deb.sh BUILD   (it makes the .deb there, as cpack does)
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$deb_arch" != - ] || skip "dpkg knows no $arch architecture: no .deb is made"

@@ -4,6 +4,7 @@
 # licence, run as an unprivileged user with the entrypoint and annotations it must have.
 # Usage: image.sh BUILD   (it makes the image there: the image target)
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$platform" != - ] || skip "no image platform names $arch: no image is made"

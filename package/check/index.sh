@@ -3,6 +3,7 @@
 # the first build of each platform, one entry each, that build's own image under its platform.
 # Usage: index.sh BUILD...   (each built, with its image: cmake --build BUILD --target image)
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=builds.sh
 . "$(dirname "$0")/builds.sh"
 [ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }

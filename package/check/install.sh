@@ -4,6 +4,7 @@
 # without a warning.
 # Usage: install.sh BUILD
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 scratch install

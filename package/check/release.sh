@@ -4,6 +4,7 @@
 # of each kind its architecture has a name for.
 # Usage: release.sh BUILD...   (each built and packaged: its package tests, or cpack in BUILD)
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=builds.sh
 . "$(dirname "$0")/builds.sh"
 [ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }

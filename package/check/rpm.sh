@@ -4,6 +4,7 @@
 # `rpm -V` is clean and the executable writes the line.
 # Usage: rpm.sh BUILD   (it makes the RPM there, as cpack does)
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 [ "$rpm_arch" != - ] || skip "rpm knows no $arch architecture: no RPM is made"

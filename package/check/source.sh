@@ -8,6 +8,7 @@
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "$0")/report.sh"
 set -euo pipefail
+shopt -s inherit_errexit
 [ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)

@@ -4,6 +4,7 @@
 # SOURCE_DATE_EPOCH is set) the source's time; the executable writes the line.
 # Usage: tarball.sh BUILD   (it makes the tarball there, as cpack does)
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 need tar xz

@@ -3,6 +3,7 @@
 # unprivileged user sbuild and makepkg insist on. Sourced, with the build folder as $1.
 # shellcheck shell=bash disable=SC2034
 set -euo pipefail
+shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=../check/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../check/common.sh" "$1"
 # Where the executable was made is another matter than where the packages are: these build

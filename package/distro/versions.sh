@@ -4,6 +4,7 @@
 # changelog), the RPM spec's Version and its newest %changelog entry, the PKGBUILD's pkgver.
 # Usage: versions.sh SOURCE VERSION
 set -euo pipefail
+shopt -s inherit_errexit
 source=$1 version=$2
 failures=0
 fail() {
