@@ -7,7 +7,10 @@
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$1"
-if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+# The top of the clone this folder is in, if any.
+top=$(git rev-parse --show-toplevel 2>/dev/null) || top=''
+here=$(pwd -P)
+if [ "$top" = "$here" ]; then
   git ls-files --cached --others --exclude-standard | awk '
     { file[NR] = $0 }
     /\/CMakeCache\.txt$/ { folder = $0; sub(/CMakeCache\.txt$/, "", folder); builds[folder] }

@@ -41,9 +41,11 @@ tarball=$("$top/package/source" "$work") || { echo "no source tarball" >&2; exit
 tree() {
   mkdir -p "$work/$1"
   if [ "$2" = tarball ]; then
-    tar -xzf "$tarball" -C "$work/$1" && echo "$work/$1/$(basename "$tarball" .tar.gz)"
+    tar -xzf "$tarball" -C "$work/$1"
+    echo "$work/$1/$(basename "$tarball" .tar.gz)"
   else
-    git clone -q "$top" "$work/$1/quorvane" && echo "$work/$1/quorvane"
+    git clone -q "$top" "$work/$1/quorvane"
+    echo "$work/$1/quorvane"
   fi
 }
 # run N: case N, into N.log; the test command is the README's, the compiler and build type
@@ -53,24 +55,26 @@ tree() {
 run() {
   local kind folder compiler type dir
   read -r kind folder compiler type <<<"${cases[$1]}"
-  dir=$(tree "$1" "$kind") || return 1
-  (
-    umask 002
-    cd "$dir" && export "${language[@]}" CXX="$compiler" &&
-      cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type" && cmake --build "$folder" &&
-      ctest --test-dir "$folder" --output-on-failure -E '^lint\.tidy$'
-  ) >"$work/$1.log" 2>&1
+  dir=$(tree "$1" "$kind")
+  umask 002
+  cd "$dir"
+  export "${language[@]}" CXX="$compiler"
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type"
+  cmake --build "$folder"
+  ctest --test-dir "$folder" --output-on-failure -E '^lint\.tidy$'
 }
-# The cases side by side, each build and its tests two cores wide.
+# The cases side by side, each build and its tests two cores wide; each a job of its own,
+# never tested, so that set -e holds in it and its first failing step ends it. Its status
+# and time are written as it exits, whatever ends it.
 jobs=$(($(nproc) / 2))
 ((jobs >= 1)) || jobs=1
 export CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=2
 running=0
 for i in "${!cases[@]}"; do
   (
-    SECONDS=0 status=0
-    run "$i" || status=$?
-    echo "$status $SECONDS" >"$work/$i.status"
+    SECONDS=0
+    trap 'echo "$? $SECONDS" >"$work/$i.status"' EXIT
+    run "$i" >"$work/$i.log" 2>&1
   ) &
   running=$((running + 1))
   if ((running >= jobs)); then
