@@ -19,14 +19,18 @@ mkdir "$tampered"
 cp "$dir/PKGBUILD" "$tampered/"
 { cat "$dir/quorvane-$version.tar.gz" && printf x; } >"$tampered/quorvane-$version.tar.gz"
 chown -R "$user:" "$tampered"
-if (cd "$tampered" && as_user makepkg --nodeps --noconfirm --nobuild) >"$work/tampered.log" 2>&1; then
+if (cd "$tampered" && "${as_user[@]}" makepkg --nodeps --noconfirm --nobuild) >"$work/tampered.log" 2>&1; then
   fail "makepkg took a tarball whose checksum is not the PKGBUILD's"
 elif ! grep -q 'did not pass the validity check' "$work/tampered.log"; then
-  fail "makepkg stopped on a tarball not the release's, but not at its checksum: $(tail -n 3 "$work/tampered.log")"
+  said=$(tail -n 3 "$work/tampered.log")
+  fail "makepkg stopped on a tarball not the release's, but not at its checksum: $said"
 fi
 rm -rf "$tampered"
 # pacman's database here knows none of the packages dpkg installed: no dependency check.
-(cd "$dir" && timed makepkg "$work/makepkg.log" as_user timeout 900 makepkg --nodeps --noconfirm) ||
+cd "$dir"
+timed makepkg "$work/makepkg.log" "${as_user[@]}" timeout 900 makepkg --nodeps --noconfirm
+cd "$OLDPWD"
+[ "$status" -eq 0 ] ||
   { tail -n 60 "$work/makepkg.log"; fail "makepkg failed (the whole log: $work/makepkg.log)"; finish; }
 grep -E '^[0-9]+% tests passed' "$work/makepkg.log" || fail "the suite did not run in check()"
 shopt -s nullglob
@@ -36,15 +40,16 @@ shopt -u nullglob
 package=${packages[0]}
 [ "$dir" = "$work" ] || cp "$package" "$work/"
 
+files=$(bsdtar -tf "$package" | grep -v '/$')
 same_list "files in the package" ".BUILDINFO
 .MTREE
 .PKGINFO
 usr/bin/quorvane
 usr/share/doc/quorvane/copyright
 usr/share/licenses/quorvane/LICENSE
-usr/share/man/man1/quorvane.1.gz" "$(bsdtar -tf "$package" | grep -v '/$')"
+usr/share/man/man1/quorvane.1.gz" "$files"
 depends=$(bsdtar -xOf "$package" .PKGINFO | sed -n 's/^depend = //p')
-[ -z "$depends" ] || fail "it depends on $(tr '\n' ' ' <<<"$depends")"
+[ -z "$depends" ] || fail "it depends on ${depends//$'\n'/ }"
 
 # pacman with a configuration, database and cache of the test's own, into an empty root.
 pacman_dir=$work/pacman root=$work/root
@@ -58,11 +63,12 @@ CONF
 if timeout 60 pacman --noconfirm --config "$pacman_dir/pacman.conf" --root "$root" \
   --dbpath "$pacman_dir/db" --cachedir "$pacman_dir/cache" --hookdir "$pacman_dir/hooks" \
   --logfile "$pacman_dir/pacman.log" --gpgdir "$pacman_dir/gnupg" -U "$package" >"$work/install.log" 2>&1; then
-  [ "$(pacman --config "$pacman_dir/pacman.conf" --root "$root" --dbpath "$pacman_dir/db" -Q quorvane)" = "quorvane $version-1" ] ||
+  installed=$(pacman --config "$pacman_dir/pacman.conf" --root "$root" --dbpath "$pacman_dir/db" -Q quorvane) || true
+  [ "$installed" = "quorvane $version-1" ] ||
     fail "pacman does not list quorvane $version-1 as installed"
   runs_natively "$root/usr/bin/quorvane"
 else
   cat "$work/install.log"
   fail "pacman -U into an empty root failed"
 fi
-finish "makepkg built $(basename "$package") from the checked tarball, the suite passing; pacman installed it into an empty root"
+finish "makepkg built ${package##*/} from the checked tarball, the suite passing; pacman installed it into an empty root"

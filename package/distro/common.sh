@@ -8,7 +8,6 @@ shopt -s inherit_errexit
 . "$(dirname "${BASH_SOURCE[0]}")/../check/common.sh" "$1"
 # Where the executable was made is another matter than where the packages are: these build
 # for this machine, from source, with its own compiler.
-native() { [ "${#emulator[@]}" -eq 0 ]; }
 # runs_natively EXE: the installed executable, built for this machine whatever the build's
 # architecture, writes the line with status 0.
 runs_natively() {
@@ -32,14 +31,18 @@ scratch_distro() {
   rm -rf "$work"
   mkdir -p "$work"
 }
-# throwaway: a user of the test's own in $user, with a home, removed with it on exit, and a
+# throwaway: a user of the test's own in $user, with a home, the command that runs a command
+# as that user in the array as_user, removed with it on exit, and a
 # folder it owns in $dir: $work where that user can reach it, else one under /tmp (the build
 # may be under a folder only root enters, or under a path with a space, which these tools
 # do not take); the caller copies results from there.
 throwaway() {
   need useradd userdel runuser
-  [ "$(id -u)" -eq 0 ] || skip "creating a throwaway user needs root"
+  local uid
+  uid=$(id -u)
+  [ "$uid" -eq 0 ] || skip "creating a throwaway user needs root"
   user=qv$$
+  as_user=(runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
   useradd --create-home --shell /bin/bash --comment "quorvane test $$" "$user" ||
     skip "useradd cannot create a user here"
   cleanups+=("userdel --force --remove $user 2>/dev/null || true")
@@ -52,7 +55,6 @@ throwaway() {
     chown "$user:" "$dir"
   fi
 }
-as_user() { runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 cleanups=()
 cleanup() {
   local step
@@ -63,11 +65,12 @@ cleanup() {
   [ -z "${work:-}" ] || [ ! -d "$work" ] || chown -R 0:0 "$work"
 }
 trap cleanup EXIT
-# timed NAME LOG COMMAND...: runs the command, its output into LOG, saying how long it took.
+# timed NAME LOG COMMAND...: runs the command, its output into LOG, saying how long it took;
+# how it ended, in $status, for the caller to check.
 timed() {
-  local start=$SECONDS name=$1 log=$2 status=0
+  local start=$SECONDS name=$1 log=$2
   shift 2
+  status=0
   "$@" >"$log" 2>&1 || status=$?
   echo "$name: $((SECONDS - start)) s, status $status"
-  return "$status"
 }

@@ -13,8 +13,9 @@ compiler=$2
 need sbuild mmdebstrap dpkg-source dpkg-deb lintian newuidmap curl objcopy readelf
 mirror=http://deb.debian.org/debian suite=bookworm
 host_arch=$(dpkg --print-architecture)
-if [ ! -e /proc/self/ns/user ] || [ "$(cat /proc/sys/user/max_user_namespaces)" -eq 0 ] ||
-  [ "$(cat /proc/sys/kernel/unprivileged_userns_clone 2>/dev/null || echo 1)" != 1 ]; then
+namespaces=$(cat /proc/sys/user/max_user_namespaces 2>/dev/null || echo 0)
+unprivileged=$(cat /proc/sys/kernel/unprivileged_userns_clone 2>/dev/null || echo 1)
+if [ ! -e /proc/self/ns/user ] || [ "$namespaces" -eq 0 ] || [ "$unprivileged" != 1 ]; then
   skip "no unprivileged user namespaces here: sbuild's and mmdebstrap's unshare mode needs them"
 fi
 timeout 20 curl -fsSI "$mirror/dists/$suite/InRelease" >/dev/null ||
@@ -29,13 +30,15 @@ tarball
 # copy of it for every build and updates its package lists first.
 cache=$build/package/distro/root
 root=$cache/$suite-$host_arch.tar
-if [ -n "$(find "$root" -mmin -1440 2>/dev/null)" ]; then
+recent=$(find "$root" -mmin -1440 2>/dev/null) || recent=''
+if [ -n "$recent" ]; then
   echo "the clean root, from earlier today: $root"
 else
   mkdir -p "$cache"
   rm -f "$root"
   timed "mmdebstrap --mode=unshare --variant=buildd $suite" "$work/mmdebstrap.log" \
-    as_user timeout 600 mmdebstrap --mode=unshare --variant=buildd "$suite" "$dir/root.tar" "$mirror" ||
+    "${as_user[@]}" timeout 600 mmdebstrap --mode=unshare --variant=buildd "$suite" "$dir/root.tar" "$mirror"
+  [ "$status" -eq 0 ] ||
     { tail -n 40 "$work/mmdebstrap.log"; fail "mmdebstrap made no root"; finish; }
   mv "$dir/root.tar" "$root"
   chown 0:0 "$root"
@@ -52,16 +55,17 @@ tar -xzf "$orig" -C "$dir"
 git -C "$source" ls-files -z debian | tar -C "$source" --null -T - -cf - | tar -xf - -C "$tree"
 chown -R "$user:" "$dir"
 revision=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
-(cd "$dir" && as_user dpkg-source --build "quorvane-$version") >"$work/source.log" 2>&1 ||
+(cd "$dir" && "${as_user[@]}" dpkg-source --build "quorvane-$version") >"$work/source.log" 2>&1 ||
   { cat "$work/source.log"; fail "dpkg-source cannot build the source package"; finish; }
 dsc=$dir/quorvane_$revision.dsc
 cmp "$orig" "$work/quorvane-$version.tar.gz" || fail "the .orig.tar.gz is not the release's tarball"
 
 # The changes name the changelog's distribution; the root is this machine's Debian 12.
 # sbuild's own lintian is not asked: the test runs it below over all three files.
-timed sbuild "$work/sbuild.log" as_user timeout 1500 sbuild --chroot-mode=unshare --chroot="$root" --dist=unstable \
+timed sbuild "$work/sbuild.log" "${as_user[@]}" timeout 1500 sbuild --chroot-mode=unshare --chroot="$root" --dist=unstable \
   --arch="$host_arch" --source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
-  --no-apt-upgrade --no-apt-distupgrade --build-dir="$dir" --nolog "$dsc" ||
+  --no-apt-upgrade --no-apt-distupgrade --build-dir="$dir" --nolog "$dsc"
+[ "$status" -eq 0 ] ||
   { tail -n 80 "$work/sbuild.log"; fail "sbuild failed (the whole log: $work/sbuild.log)"; finish; }
 grep -E '^(dpkg-buildpackage|[0-9]+% tests passed|Status:)' "$work/sbuild.log" || true
 # The suite ran inside, nothing failing: dh_auto_test stops the build otherwise, but a
@@ -71,26 +75,28 @@ grep -qE '^100% tests passed, 0 tests failed out of [1-9]' "$work/sbuild.log" ||
 changes=$dir/quorvane_${revision}_$host_arch.changes
 deb=$dir/quorvane_${revision}_$host_arch.deb
 for file in "$changes" "$deb" "$dir/quorvane_${revision}_$host_arch.buildinfo"; do
-  [ -f "$file" ] || fail "sbuild made no $(basename "$file")"
+  [ -f "$file" ] || fail "sbuild made no ${file##*/}"
 done
 # shellcheck disable=SC2154 # counted by ../check/report.sh
 [ "$failures" -eq 0 ] || finish "-"
 # Kept beside the build: what was built, with what, and the packages.
 [ "$dir" = "$work" ] || cp "$dir"/*.dsc "$dir"/*.debian.tar.* "$dir"/*.buildinfo "$dir"/*.changes "$dir"/*.deb "$work/"
 
-# Any tag at all fails; the overrides (O:), each with its reason (N:), are shown.
+# Any tag at all fails; the overrides (O:), each with its reason (N:), are shown. lintian's
+# status says no more than its tags.
 timed lintian "$work/lintian.log" lintian --pedantic --display-info --display-experimental --show-overrides \
-  "$dsc" "$changes" "$deb" || true
+  "$dsc" "$changes" "$deb"
 grep -E '^[NO]: ' "$work/lintian.log" || true
 tags=$(grep -vE '^[NO]: ' "$work/lintian.log" | grep -vxF 'running with root privileges is not recommended!' || true)
 [ -z "$tags" ] || fail "lintian: $tags"
 
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }')
 same_list "files in the .deb" "./usr/bin/quorvane
 ./usr/share/doc/quorvane/changelog.Debian.gz
 ./usr/share/doc/quorvane/changelog.gz
 ./usr/share/doc/quorvane/copyright
 ./usr/share/lintian/overrides/quorvane
-./usr/share/man/man1/quorvane.1.gz" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }')"
+./usr/share/man/man1/quorvane.1.gz" "$files"
 
 # apt-get installs it in a fresh copy of the clean root, as the user, root only in namespaces
 # of its own (user, mount, process ids), and there it writes the line.
@@ -98,16 +104,16 @@ fresh=$dir/fresh
 cp "$deb" "$dir/install.deb"
 chown "$user:" "$dir/install.deb"
 # shellcheck disable=SC2016 # the inner shell expands them
-if as_user timeout 120 unshare --map-auto --map-root-user --mount --pid --fork sh -euc '
+if "${as_user[@]}" timeout 120 unshare --map-auto --map-root-user --mount --pid --fork sh -euc '
   mkdir "$1" && tar -C "$1" --exclude="./dev/*" -xf "$2"
   mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc"
   cp "$3" "$1/tmp/quorvane.deb"
   chroot "$1" apt-get install -y -q /tmp/quorvane.deb >"$4" 2>&1 || { cat "$4"; exit 1; }
   chroot "$1" quorvane' sh "$fresh" "$root" "$dir/install.deb" "$dir/install.log" >"$work/run.out" 2>"$work/run.err"; then
-  { [ "$(cat "$work/run.out")" = "$line" ] && [ ! -s "$work/run.err" ]; } ||
-    fail "installed by apt-get, quorvane wrote '$(cat "$work/run.out")', errors '$(cat "$work/run.err")'"
+  { [ "$(<"$work/run.out")" = "$line" ] && [ ! -s "$work/run.err" ]; } ||
+    fail "installed by apt-get, quorvane wrote '$(<"$work/run.out")', errors '$(<"$work/run.err")'"
 else
-  fail "apt-get cannot install the .deb in a fresh root, or it failed there: $(cat "$work/run.out" "$work/run.err")"
+  fail "apt-get cannot install the .deb in a fresh root, or it failed there: $(<"$work/run.out") $(<"$work/run.err")"
 fi
 rm -rf "$fresh" "$dir/install.deb"
 exe=$dir/extracted/usr/bin/quorvane
@@ -116,24 +122,29 @@ dpkg-deb -x "$deb" "$dir/extracted"
 # The release build's executable and this one: the same bytes but for the build ID (the
 # linker hashes the whole output, Debian's debug information included) and dh_strip's
 # .gnu_debuglink, which names the debug file in quorvane-dbgsym.
-if native && [ "$arch" = "$host_arch" ] && [ "$build_type" = Release ] && [ "$compiler" = GNU ]; then
-  reference=$(shipped)
+if [ "${#emulator[@]}" -eq 0 ] && [ "$arch" = "$host_arch" ] && [ "$build_type" = Release ] && [ "$compiler" = GNU ]; then
+  ship
+  reference=$shipped
   objcopy --remove-section=.gnu_debuglink "$exe" "$work/unlinked"
-  note=$(readelf -SW "$reference" |
-    sed -n 's/^ *\[ *[0-9]*\] \.note\.gnu\.build-id *NOTE *[0-9a-f]* \([0-9a-f]*\) \([0-9a-f]*\) .*/\1 \2/p' |
-    while read -r o s; do echo "$((16#$o)) $((16#$s))"; done)
-  # From a word, not a process substitution, whose /dev/fd name bash may close first.
-  read -r note_offset note_size <<<"$note"
-  [ -n "${note_offset:-}" ] || fail "no build ID note in the release build's executable"
+  sections=$(readelf -SW "$reference")
+  note=$(sed -n 's/^ *\[ *[0-9]*\] \.note\.gnu\.build-id *NOTE *[0-9a-f]* \([0-9a-f]*\) \([0-9a-f]*\) .*/\1 \2/p' <<<"$sections")
+  note_offset='' note_size=''
+  if [ -n "$note" ]; then
+    read -r o s <<<"$note"
+    note_offset=$((16#$o)) note_size=$((16#$s))
+  fi
+  [ -n "$note_offset" ] || fail "no build ID note in the release build's executable"
   outside=$(cmp -l "$reference" "$work/unlinked" 2>&1 |
     awk -v lo="${note_offset:-0}" -v hi="$((${note_offset:-0} + ${note_size:-0}))" '$1 !~ /^[0-9]+$/ || $1 <= lo || $1 > hi' || true)
+  first=$(head -n 20 <<<"$outside")
   [ -z "$outside" ] || fail "the Debian executable differs from the release build's beyond the build ID:
-$(head -n 20 <<<"$outside")"
+$first"
   differing=$(cmp -l "$reference" "$work/unlinked" | wc -l || true)
   link=$(readelf -p .gnu_debuglink "$exe" | sed -n 's/^ *\[ *0\] *//p')
   id=$(readelf -n "$exe" | sed -n 's/^ *Build ID: //p')
   [ "$link" = "${id:2}.debug" ] || fail "the debug link names '$link', not the build ID's file ${id:2}.debug"
-  echo "against $reference: $(stat -c %s "$reference") and $(stat -c %s "$exe") bytes; without .gnu_debuglink ($link), $differing bytes differ, all in the build ID"
+  sizes=$(stat -c %s "$reference" "$exe")
+  echo "against $reference: ${sizes//$'\n'/ and } bytes; without .gnu_debuglink ($link), $differing bytes differ, all in the build ID"
 else
   echo "not compared with this build's executable: it is a $build_type $compiler build for $arch, not a g++ release build for $host_arch"
 fi

@@ -27,7 +27,8 @@ build() {
   mkdir -p "$top/SOURCES"
   cp "$work/quorvane-$version.tar.gz" "$top/SOURCES/"
   timed "rpmbuild -ba $*" "$top.log" timeout 900 rpmbuild -ba "${nodeps[@]}" --define "_topdir $top" \
-    --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$spec" || { tail -n 60 "$top.log"; fail "rpmbuild -ba $* failed (the whole log: $top.log)"; finish; }
+    --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$spec"
+  [ "$status" -eq 0 ] || { tail -n 60 "$top.log"; fail "rpmbuild -ba $* failed (the whole log: $top.log)"; finish; }
 }
 build "$work/one"
 grep -E '^[0-9]+% tests passed' "$work/one.log" || fail "the suite did not run in %check"
@@ -36,31 +37,37 @@ build "$work/second/build" --without check
 rpms=$(cd "$work/one/RPMS/$rpm_arch" && ls)
 expected=quorvane-$version-1.$rpm_arch.rpm
 debuginfo=0
-if [ -x "$(rpm --eval '%{?__find_debuginfo}')" ] && command -v eu-strip >/dev/null; then
+find_debuginfo=$(rpm --eval '%{?__find_debuginfo}')
+if [ -x "$find_debuginfo" ] && command -v eu-strip >/dev/null; then
   debuginfo=1
   expected+=" quorvane-debuginfo-$version-1.$rpm_arch.rpm"
 fi
-same_list "binary RPMs" "$(tr ' ' '\n' <<<"$expected")" "$rpms"
+same_list "binary RPMs" "${expected// /$'\n'}" "$rpms"
 srpm=$work/one/SRPMS/quorvane-$version-1.src.rpm
 rpm=$work/one/RPMS/$rpm_arch/quorvane-$version-1.$rpm_arch.rpm
-[ -f "$srpm" ] || fail "no $(basename "$srpm")"
-[ -f "$rpm" ] || { fail "no $(basename "$rpm")"; finish; }
-[ "$(rpm -qp --qf '%{SOURCERPM}' "$rpm")" = "$(basename "$srpm")" ] || fail "the RPM names another source RPM"
+[ -f "$srpm" ] || fail "no ${srpm##*/}"
+[ -f "$rpm" ] || { fail "no ${rpm##*/}"; finish; }
+named=$(rpm -qp --qf '%{SOURCERPM}' "$rpm")
+[ "$named" = "${srpm##*/}" ] || fail "the RPM names another source RPM"
+held=$(rpm -qpl "$srpm")
 same_list "what the source RPM holds" "quorvane-$version.tar.gz
-quorvane.spec" "$(rpm -qpl "$srpm")"
+quorvane.spec" "$held"
 
 # A static executable needs nothing: only rpm's own features (no rtld(GNU_HASH)).
 requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(' || true)
-[ -z "$requires" ] || fail "requires $(tr '\n' ' ' <<<"$requires")"
+[ -z "$requires" ] || fail "requires ${requires//$'\n'/ }"
+owned=$(rpm -qpl "$rpm" | grep -v '^/usr/lib/\.build-id')
 same_list "files the RPM owns, less its build-id links" "/usr/bin/quorvane
 /usr/share/doc/quorvane
 /usr/share/doc/quorvane/copyright
-/usr/share/man/man1/quorvane.1.gz" "$(rpm -qpl "$rpm" | grep -v '^/usr/lib/\.build-id')"
-[ "$(rpm -qpL "$rpm")" = /usr/share/doc/quorvane/copyright ] ||
-  fail "the licence files are '$(rpm -qpL "$rpm")', not the copyright file"
+/usr/share/man/man1/quorvane.1.gz" "$owned"
+licences=$(rpm -qpL "$rpm")
+[ "$licences" = /usr/share/doc/quorvane/copyright ] ||
+  fail "the licence files are '$licences', not the copyright file"
 
 # shellcheck disable=SC2046 # one word a package
-lint=$(rpmlint -c "$source/package/rpmlint.toml" "$spec" "$srpm" $(for name in $rpms; do echo "$work/one/RPMS/$rpm_arch/$name"; done))
+lint=$(rpmlint -c "$source/package/rpmlint.toml" "$spec" "$srpm" $(for name in $rpms; do echo "$work/one/RPMS/$rpm_arch/$name"; done)) ||
+  true # its status says no more than what it prints, checked below
 printf '%s\n' "$lint"
 if grep -q ': [EWI]: ' <<<"$lint" || ! grep -q ' 0 errors, 0 warnings, 0 badness;' <<<"$lint"; then
   fail "rpmlint has something to say (above)"

@@ -19,7 +19,6 @@ if [ -f "$source/debian/changelog" ]; then
   same "debian/changelog's newest upstream version" "${debian%-*}" "$version"
   [[ $debian == *-[1-9]* ]] || fail "debian/changelog's newest version '$debian' has no Debian revision"
   # Every upstream version Debian packaged is one the project released.
-  # From a word, not a process substitution, whose /dev/fd name bash may close first.
   packaged=$(sed -n 's/^quorvane (\([^)]*\)-[^)-]*) .*/\1/p' "$source/debian/changelog" | sort -u)
   for upstream in $packaged; do
     grep -q "^quorvane ($upstream) " "$source/package/changelog" ||
@@ -29,8 +28,10 @@ else
   echo "no debian/ here (a source tarball leaves it out): the other recipes alone"
 fi
 spec=$source/package/quorvane.spec
-same "the spec's Version" "$(sed -n 's/^Version: *//p' "$spec")" "$version"
-same "the spec's newest %changelog entry" \
-  "$(sed -n '/^%changelog/,$s/^\* .* - \([^ ]*\)-[^-]*$/\1/p' "$spec" | head -n 1)" "$version"
-same "the PKGBUILD's pkgver" "$(sed -n 's/^pkgver=//p' "$source/package/PKGBUILD")" "$version"
+spec_version=$(sed -n 's/^Version: *//p' "$spec")
+same "the spec's Version" "$spec_version" "$version"
+entries=$(sed -n '/^%changelog/,$s/^\* .* - \([^ ]*\)-[^-]*$/\1/p' "$spec")
+same "the spec's newest %changelog entry" "${entries%%$'\n'*}" "$version"
+pkgver=$(sed -n 's/^pkgver=//p' "$source/package/PKGBUILD")
+same "the PKGBUILD's pkgver" "$pkgver" "$version"
 [ "$failures" -eq 0 ] || exit 1
