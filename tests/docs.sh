@@ -36,7 +36,8 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-[ "$(id -u)" -eq 0 ] || skip "the pages run in a chroot, which needs root"
+uid=$(id -u)
+[ "$uid" -eq 0 ] || skip "the pages run in a chroot, which needs root"
 for tool in mmdebstrap unshare python3 docker-registry curl; do
   command -v "$tool" >/dev/null || skip "no $tool here"
 done
@@ -116,7 +117,8 @@ else
   mv "$base.new" "$base"
 fi
 grep '^took ' "$work/base.log" | sed 's/^/   /'
-echo "   $((SECONDS - start)) s, $(du -sh "$base" | cut -f1)"
+size=$(du -sh "$base" | cut -f1)
+echo "   $((SECONDS - start)) s, $size"
 if [ -n "$root_only" ]; then
   exit 0
 fi
@@ -189,6 +191,8 @@ in_root() {
   kill "$answering" 2>/dev/null || true
   return "$status"
 }
+# Each is run as a job of its own, never tested, so that set -e holds in it: `in_root ... &`,
+# then `wait "$!"` for its status.
 # at_terminal NAME SCRIPT: in_root NAME SCRIPT at a terminal, as a reader types the commands:
 # dnf takes no key from a caller that is not one. The answers, yes to each question, are
 # typed ahead, and the input stays open after them: script stops passing the terminal's
@@ -246,14 +250,14 @@ echo "\$key" >/root/made/fingerprint
 gpgconf --kill all
 EOF
 mkdir -p "$layer/root/made"
-{
-  in_root release "$work/release.sh" "$work/release" >"$work/release.log" 2>&1 &&
-    cp -a "$work/roots/release/upper/root/made/." "$work/made/"
-} || { cat "$work/release.log"; echo "FAIL: no release to install from"; exit 1; }
+in_root release "$work/release.sh" "$work/release" >"$work/release.log" 2>&1 &
+wait "$!" || { cat "$work/release.log"; echo "FAIL: no release to install from"; exit 1; }
+cp -a "$work/roots/release/upper/root/made/." "$work/made/"
 cat "$work/release.log"
 # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
 . "$source/package/fact.sh"
-version=$(fact "$work/made" version) fingerprint=$(cat "$work/made/fingerprint")
+version=$(fact "$work/made" version)
+fingerprint=$(<"$work/made/fingerprint")
 [ -n "$version" ] || { echo "FAIL: the build's facts give no version"; exit 1; }
 echo "   version $version, key $fingerprint"
 
@@ -348,14 +352,17 @@ page() {
 
 # run_page NAME PAGE: runs its scripts, each in a root of its own; the transcript on stdout.
 run_page() {
-  local name=$1 dir=$work/$1 n status=0 start=$SECONDS
+  local name=$1 dir=$work/$1 n status=0 start=$SECONDS ways
   echo "== $2: its commands in a fresh Debian 12 root"
-  in_root "$name" "$dir/main" || status=$?
+  in_root "$name" "$dir/main" &
+  wait "$!" || status=$?
   [ "$status" -eq 0 ] || echo "FAIL: a command $2 shows failed, status $status"
-  for ((n = 1; n <= $(cat "$dir/ways"); n++)); do
+  ways=$(<"$dir/ways")
+  for ((n = 1; n <= ways; n++)); do
     echo
     echo "== $2: install block $n, from the release at $url, in a fresh Debian 12 root of its own"
-    at_terminal "$name-way-$n" "$dir/way-$n" || { status=$?; echo "FAIL: install block $n of $2 failed"; }
+    at_terminal "$name-way-$n" "$dir/way-$n" &
+    wait "$!" || { status=$?; echo "FAIL: install block $n of $2 failed"; }
   done
   echo
   echo "== $2: $((SECONDS - start)) s"
@@ -381,7 +388,12 @@ for p in "${pages[@]}"; do
     done
     running=("${still[@]}")
   done
-  { run_page "$name" "$p" >"$work/$name/log" 2>&1 || echo "$p" >"$work/$name/failed"; } &
+  # A job of its own, never tested, so that set -e holds in it; a page that fails is noted as
+  # the job ends.
+  (
+    trap '[ "$?" -eq 0 ] || echo "$p" >"$work/$name/failed"' EXIT
+    run_page "$name" "$p" >"$work/$name/log" 2>&1
+  ) &
   running+=($!)
 done
 # The pages, not the servers.
