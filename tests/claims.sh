@@ -26,10 +26,12 @@ declare -A seen=()
 sizes=() debs=0 rpms=0 images=0 tarballs=0 native=''
 ordered=()
 for b; do
-  if [ "$(fact "$b" compiler)" = GNU ]; then ordered+=("$b"); fi
+  compiler=$(fact "$b" compiler)
+  if [ "$compiler" = GNU ]; then ordered+=("$b"); fi
 done
 for b; do
-  if [ "$(fact "$b" compiler)" != GNU ]; then ordered+=("$b"); fi
+  compiler=$(fact "$b" compiler)
+  if [ "$compiler" != GNU ]; then ordered+=("$b"); fi
 done
 for b in "${ordered[@]}"; do
   a=$(fact "$b" arch)
@@ -37,24 +39,32 @@ for b in "${ordered[@]}"; do
   seen[$a]=1
   build=$b work=$scratch_root/$a
   mkdir -p "$work"
-  executable=$(shipped)
+  ship
+  executable=$shipped
   size=$(stat -c %s "$executable")
   sizes+=("$size")
   tarballs=$((tarballs + 1))
-  [ "$(fact "$b" deb_arch)" = - ] || debs=$((debs + 1))
-  [ "$(fact "$b" rpm_arch)" = - ] || rpms=$((rpms + 1))
-  [ "$(fact "$b" platform)" = - ] || images=$((images + 1))
-  [ -n "$(fact "$b" emulator)" ] || native=$executable
+  its_deb=$(fact "$b" deb_arch)
+  its_rpm=$(fact "$b" rpm_arch)
+  its_platform=$(fact "$b" platform)
+  its_emulator=$(fact "$b" emulator)
+  [ "$its_deb" = - ] || debs=$((debs + 1))
+  [ "$its_rpm" = - ] || rpms=$((rpms + 1))
+  [ "$its_platform" = - ] || images=$((images + 1))
+  [ -n "$its_emulator" ] || native=$executable
   [ "$a" != amd64 ] || amd64=$size
-  [ -n "$(cell "$a" 1)" ] || { fail "doc/architectures.md has no row for $a"; continue; }
+  row=$(cell "$a" 1)
+  [ -n "$row" ] || { fail "doc/architectures.md has no row for $a"; continue; }
   for column in "6 deb_arch" "7 rpm_arch" "8 platform"; do
     read -r n name <<<"$column"
-    [ "$(cell "$a" "$n")" = "$(fact "$b" "$name")" ] ||
-      fail "doc/architectures.md gives $a's $name as '$(cell "$a" "$n")', its build '$(fact "$b" "$name")'"
+    given=$(cell "$a" "$n")
+    built=$(fact "$b" "$name")
+    [ "$given" = "$built" ] || fail "doc/architectures.md gives $a's $name as '$given', its build '$built'"
   done
-  [ "$(cell "$a" 9)" = "$size" ] ||
-    fail "doc/architectures.md gives $a's stripped executable as $(cell "$a" 9) bytes, its build's is $size"
-  echo "$a: $size bytes stripped; .deb $(fact "$b" deb_arch), RPM $(fact "$b" rpm_arch), image $(fact "$b" platform)"
+  given=$(cell "$a" 9)
+  [ "$given" = "$size" ] ||
+    fail "doc/architectures.md gives $a's stripped executable as $given bytes, its build's is $size"
+  echo "$a: $size bytes stripped; .deb $its_deb, RPM $its_rpm, image $its_platform"
 done
 
 smallest=$(printf '%s\n' "${sizes[@]}" | sort -n | head -n 1)
@@ -65,8 +75,9 @@ said=$(grep -oE 'is [0-9]+ to [0-9]+ bytes by architecture' "$readme" || true)
 if [ -n "${amd64:-}" ]; then
   grep -qF "(amd64's $amd64;" "$readme" || fail "README.md does not give amd64's size as the build's, $amd64 bytes"
 fi
+readme_text=$(flat "$readme")
 # shellcheck disable=SC2016 # a backquote of the page's, not an expansion
-counts=$(flat "$readme" | grep -oE 'a tarball for each of [0-9]+ architectures, a `\.deb` for [0-9]+ of them, an RPM for [0-9]+ and an image for [0-9]+' || true)
+counts=$(grep -oE 'a tarball for each of [0-9]+ architectures, a `\.deb` for [0-9]+ of them, an RPM for [0-9]+ and an image for [0-9]+' <<<"$readme_text" || true)
 [ "$counts" = "a tarball for each of $tarballs architectures, a \`.deb\` for $debs of them, an RPM for $rpms and an image for $images" ] ||
   fail "README.md says '${counts:-(no count of architectures)}'; the builds give tarballs $tarballs, .debs $debs, RPMs $rpms, images $images"
 echo "sizes $smallest to $largest bytes; tarballs $tarballs, .debs $debs, RPMs $rpms, images $images"
@@ -80,10 +91,12 @@ elif ! command -v strace >/dev/null; then
 else
   timeout 20 strace -qq -o "$scratch_root/strace" "$native" >/dev/null
   calls=$(grep -vc '^+++ ' "$scratch_root/strace")
-  echo "system calls: $calls ($(cut -d'(' -f1 "$scratch_root/strace" | grep -v '^+++ ' | tr '\n' ' '))"
-  flat "$readme" | grep -qF "${words[$calls]} system calls in all when the line goes in one write" ||
+  made=$(cut -d'(' -f1 "$scratch_root/strace" | grep -v '^+++ ')
+  echo "system calls: $calls (${made//$'\n'/ } )"
+  grep -qF "${words[$calls]} system calls in all when the line goes in one write" <<<"$readme_text" ||
     fail "README.md does not say '${words[$calls]} system calls in all when the line goes in one write'"
   grep -qE "^\| quorvane \|.*\| $calls \|" "$readme" || fail "README.md's table does not give quorvane $calls system calls"
-  flat "$manual" | grep -qF "${words[$calls]} system calls" || fail "the manual page does not say ${words[$calls]} system calls"
+  manual_text=$(flat "$manual")
+  grep -qF "${words[$calls]} system calls" <<<"$manual_text" || fail "the manual page does not say ${words[$calls]} system calls"
 fi
 finish "the pages' sizes, counts of architectures and system calls are the builds'"
