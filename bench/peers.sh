@@ -25,14 +25,26 @@ while IFS='|' read -r flag names path reason; do
     continue
   fi
   rows=$(sed -n 's/^| \([^|]*\) | [0-9.]* µs | .*/\1/p' "$scratch/out")
-  grep -qxF quorvane <<<"$rows" || { echo "$flag: quorvane was not timed" >&2; fail=1; }
+  grep -qxF quorvane <<<"$rows" || {
+    echo "$flag: quorvane was not timed" >&2
+    fail=1
+  }
   grep -qxF floor <<<"$rows" || grep -qF 'left out "floor" (): ' "$scratch/err" ||
-    { echo "$flag: the floor was neither timed nor said to be absent" >&2; fail=1; }
+    {
+      echo "$flag: the floor was neither timed nor said to be absent" >&2
+      fail=1
+    }
   IFS=, read -ra left <<<"$names"
   for name in "${left[@]}"; do
     message="left out \"$name\" ($path): $reason"
-    grep -qxF "$message" "$scratch/err" || { echo "$flag: no '$message' on stderr" >&2; fail=1; }
-    grep -qxF "$message" "$scratch/out" || { echo "$flag: no '$message' under the table" >&2; fail=1; }
+    grep -qxF "$message" "$scratch/err" || {
+      echo "$flag: no '$message' on stderr" >&2
+      fail=1
+    }
+    grep -qxF "$message" "$scratch/out" || {
+      echo "$flag: no '$message' under the table" >&2
+      fail=1
+    }
     if grep -qxF "$name" <<<"$rows"; then
       echo "$flag: $name timed all the same" >&2
       fail=1

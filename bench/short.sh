@@ -17,7 +17,11 @@ if [ "$status" -eq 77 ]; then
   echo "skipped: $said"
   exit 77
 fi
-[ "$status" -eq 0 ] || { cat "$out.txt" "$out.err"; echo "the benchmark failed ($status)" >&2; exit 1; }
+[ "$status" -eq 0 ] || {
+  cat "$out.txt" "$out.err"
+  echo "the benchmark failed ($status)" >&2
+  exit 1
+}
 cat "$out.txt" "$out.err"
 
 # The table's programs, one a line, in its order.
@@ -50,8 +54,14 @@ else
 fi
 if grep -qxF floor <<<"$rows"; then
   grep -qE "^\\| floor \\| [0-9.]+ µs \\| 1\\.00x \\| $counted \\|\$" "$out.txt" ||
-    { echo "the floor's row does not show its 3 system calls and its memory, nor '-' for them" >&2; fail=1; }
+    {
+      echo "the floor's row does not show its 3 system calls and its memory, nor '-' for them" >&2
+      fail=1
+    }
 fi
 grep -qF '"run_type": "iteration"' "$out.json" ||
-  { echo "$out.json holds no repetition" >&2; fail=1; }
+  {
+    echo "$out.json holds no repetition" >&2
+    fail=1
+  }
 exit "$fail"

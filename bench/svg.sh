@@ -21,7 +21,10 @@ rm -f "$out.svg"
 "$cmake" -DJSON="$out.json" -DSVG="$out.svg" -DGNUPLOT="$gnuplot" -P "$plot"
 xmllint --noout "$out.svg"
 root=$(xmllint --xpath 'name(/*)' "$out.svg")
-[ "$root" = svg ] || { echo "$out.svg is no SVG" >&2; exit 1; }
+[ "$root" = svg ] || {
+  echo "$out.svg is no SVG" >&2
+  exit 1
+}
 
 series='//*[local-name()="g"][starts-with(@id, "gnuplot_plot_")]'
 count=$(xmllint --xpath "count($series)" "$out.svg")
@@ -29,11 +32,17 @@ drawn=()
 for ((i = 1; i <= count; i++)); do
   title=$(xmllint --xpath "string(($series)[$i]/*[local-name()=\"title\"])" "$out.svg")
   marks=$(xmllint --xpath "count(($series)[$i]//*[local-name()=\"path\" or local-name()=\"use\"])" "$out.svg")
-  [ "$marks" -gt 0 ] || { echo "series $i ($title) draws nothing" >&2; exit 1; }
+  [ "$marks" -gt 0 ] || {
+    echo "series $i ($title) draws nothing" >&2
+    exit 1
+  }
   drawn+=("$title")
 done
 printf '%s\n' "${drawn[@]}" >"$out.series"
 sed -n 's/^| \([^|]*\) | [0-9.]* µs | .*/\1/p' "$out.txt" | diff - "$out.series" ||
-  { echo "the picture's series (right) are not the table's programs (left)" >&2; exit 1; }
+  {
+    echo "the picture's series (right) are not the table's programs (left)" >&2
+    exit 1
+  }
 size=$(stat -c %s "$out.svg")
 echo "$out.svg: $size bytes, series: ${drawn[*]}"

@@ -11,5 +11,8 @@ fact() {
   fi
   awk -v name="$2" 'index($0, name "=") == 1 { print substr($0, length(name) + 2); found = 1 }
     END { exit !found }' "$1/package/facts" ||
-    { echo "$1/package/facts has no fact $2" >&2; return 2; }
+    {
+      echo "$1/package/facts has no fact $2" >&2
+      return 2
+    }
 }

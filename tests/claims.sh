@@ -8,7 +8,10 @@
 # counted, as the table gives g++'s sizes, or the first of any compiler where it has none)
 set -euo pipefail
 shopt -s inherit_errexit
-[ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
+[ $# -ge 1 ] || {
+  echo "usage: $0 BUILD..." >&2
+  exit 2
+}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../package/check/common.sh
 . "$here/../package/check/common.sh" "$1"
@@ -54,7 +57,10 @@ for b in "${ordered[@]}"; do
   [ -n "$its_emulator" ] || native=$executable
   [ "$a" != amd64 ] || amd64=$size
   row=$(cell "$a" 1)
-  [ -n "$row" ] || { fail "doc/architectures.md has no row for $a"; continue; }
+  [ -n "$row" ] || {
+    fail "doc/architectures.md has no row for $a"
+    continue
+  }
   for column in "6 deb_arch" "7 rpm_arch" "8 platform"; do
     read -r n name <<<"$column"
     given=$(cell "$a" "$n")

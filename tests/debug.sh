@@ -12,7 +12,10 @@ export LC_ALL=C
 unset LANGUAGE
 exe=$(realpath "$1")
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 line='Hello, world! This is a placeholder.'

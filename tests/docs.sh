@@ -23,7 +23,10 @@ root_only=''
 if [ "${1:-}" = --root ]; then
   root_only=1
   shift
-  [ -n "${QUORVANE_DOCS_CACHE:-}" ] || { echo "$0: --root keeps the root in QUORVANE_DOCS_CACHE: set it" >&2; exit 2; }
+  [ -n "${QUORVANE_DOCS_CACHE:-}" ] || {
+    echo "$0: --root keeps the root in QUORVANE_DOCS_CACHE: set it" >&2
+    exit 2
+  }
 fi
 if [ $# -lt 1 ] || { [ -z "$root_only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 SOURCE PAGE... | --root SOURCE" >&2
@@ -83,7 +86,10 @@ for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sou
   if [ -s "$file" ]; then sources+=("$file"); fi
 done
 readme_lines=$(grep '^apt-get update && apt-get install -y ' "$source/README.md") ||
-  { echo "FAIL: the README has no apt-get install line"; exit 1; }
+  {
+    echo "FAIL: the README has no apt-get install line"
+    exit 1
+  }
 readme_packages=$(tr ' ' '\n' <<<"${readme_lines//apt-get update && apt-get install -y /}")
 printf 'export DEBIAN_FRONTEND=noninteractive\nset -e\n' >"$work/lines"
 while IFS= read -r text; do
@@ -102,7 +108,11 @@ if [ -d "$base" ]; then
   # shellcheck disable=SC2016 # the inner shell expands them
   timeout 1800 unshare --mount --pid --fork --kill-child bash -c \
     'mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc" && chroot "$1" bash /root/lines' sh "$base" \
-    >"$work/base.log" 2>&1 || { tail -n 50 "$work/base.log"; echo "FAIL: the README's apt-get lines do not install on Debian 12"; exit 1; }
+    >"$work/base.log" 2>&1 || {
+    tail -n 50 "$work/base.log"
+    echo "FAIL: the README's apt-get lines do not install on Debian 12"
+    exit 1
+  }
   rm "$base/root/lines"
 else
   echo "== a Debian 12 root, the README's apt-get lines run in it"
@@ -113,7 +123,12 @@ else
     --customize-hook='chroot "$1" bash /root/lines' \
     --customize-hook='rm "$1/root/lines"' \
     bookworm "$base.new" "${sources[@]}" >"$work/base.log" 2>&1 ||
-    { tail -n 50 "$work/base.log"; rm -rf "$base.new"; echo "FAIL: the README's apt-get lines do not install on Debian 12"; exit 1; }
+    {
+      tail -n 50 "$work/base.log"
+      rm -rf "$base.new"
+      echo "FAIL: the README's apt-get lines do not install on Debian 12"
+      exit 1
+    }
   mv "$base.new" "$base"
 fi
 grep '^took ' "$work/base.log" | sed 's/^/   /'
@@ -167,7 +182,10 @@ in_root() {
   # would wait for whatever was left to it.
   mkfifo "$dir/answers"
   if [ "${answers:-}" = typed ]; then
-    { printf 'y\n%.0s' 1 2 3 4 5 6; exec sleep 86400; } >"$dir/answers" &
+    {
+      printf 'y\n%.0s' 1 2 3 4 5 6
+      exec sleep 86400
+    } >"$dir/answers" &
   else
     yes >"$dir/answers" 2>/dev/null &
   fi
@@ -219,7 +237,11 @@ for _ in $(seq 50); do
 done
 http_port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/http.log" | head -n 1)
 { curl -fsS -o /dev/null "http://127.0.0.1:$registry_port/v2/" && [ -n "$http_port" ]; } ||
-  { cat "$work/registry/log" "$work/http.log"; echo "FAIL: the test's registry or web server did not start"; exit 1; }
+  {
+    cat "$work/registry/log" "$work/http.log"
+    echo "FAIL: the test's registry or web server did not start"
+    exit 1
+  }
 url=http://127.0.0.1:$http_port
 
 # The release the install blocks take: a Release build of the source, made as a publisher
@@ -251,14 +273,21 @@ gpgconf --kill all
 EOF
 mkdir -p "$layer/root/made"
 in_root release "$work/release.sh" "$work/release" >"$work/release.log" 2>&1 &
-wait "$!" || { cat "$work/release.log"; echo "FAIL: no release to install from"; exit 1; }
+wait "$!" || {
+  cat "$work/release.log"
+  echo "FAIL: no release to install from"
+  exit 1
+}
 cp -a "$work/roots/release/upper/root/made/." "$work/made/"
 cat "$work/release.log"
 # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
 . "$source/package/fact.sh"
 version=$(fact "$work/made" version)
 fingerprint=$(<"$work/made/fingerprint")
-[ -n "$version" ] || { echo "FAIL: the build's facts give no version"; exit 1; }
+[ -n "$version" ] || {
+  echo "FAIL: the build's facts give no version"
+  exit 1
+}
 echo "   version $version, key $fingerprint"
 
 # page NAME PAGE: writes the page's scripts into $work/NAME/: main, what runs in the page's
@@ -362,7 +391,10 @@ run_page() {
     echo
     echo "== $2: install block $n, from the release at $url, in a fresh Debian 12 root of its own"
     at_terminal "$name-way-$n" "$dir/way-$n" &
-    wait "$!" || { status=$?; echo "FAIL: install block $n of $2 failed"; }
+    wait "$!" || {
+      status=$?
+      echo "FAIL: install block $n of $2 failed"
+    }
   done
   echo
   echo "== $2: $((SECONDS - start)) s"

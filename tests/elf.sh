@@ -19,7 +19,10 @@ unset LANGUAGE
 # opens the name; and a failing readelf ends the check rather than passing unseen.
 exe=$1 build_type=${2:-} build=$3
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
 
 # What the architecture's record (cmake/ARCH.cmake) says its executables are: its machine as
 # readelf names it, its ELF class and byte order, what readelf's Flags line must say where one
@@ -41,7 +44,10 @@ machine=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$machine")
 [ "$abi" != - ] || abi=""
 [ "$relative" != - ] || relative=""
 
-header=$(readelf -hW "$exe") || { echo "FAIL: readelf cannot read $exe"; exit 1; }
+header=$(readelf -hW "$exe") || {
+  echo "FAIL: readelf cannot read $exe"
+  exit 1
+}
 segments=$(readelf -lW "$exe")
 dynamic=$(readelf -dW "$exe")
 sections=$(readelf -SW "$exe")
@@ -113,7 +119,8 @@ while read -r name _ _ _ size _; do
     # these, for the C library's start-up or exit to run: with no C library here, nothing
     # would ever run it, and the object would be used unconstructed.
     .init_array | .preinit_array | .fini_array | .ctors | .dtors | .init | .fini)
-      fail "an initializer or finalizer section ($name), which nothing would run: there is no C library" ;;
+      fail "an initializer or finalizer section ($name), which nothing would run: there is no C library"
+      ;;
     *) ;;
   esac
 done <<<"$named"

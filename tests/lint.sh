@@ -11,10 +11,16 @@ shopt -s inherit_errexit
 shopt -s lastpipe
 kind=$1 source=$2
 # The project's own files, never a build's, wherever the build folder is (see files.sh).
-listed=$(bash "$(dirname "$0")/files.sh" "$source") || { echo "FAIL: cannot list the project's files in $source"; exit 1; }
+listed=$(bash "$(dirname "$0")/files.sh" "$source") || {
+  echo "FAIL: cannot list the project's files in $source"
+  exit 1
+}
 cd "$source"
 need() {
-  command -v "$1" >/dev/null || { echo "no $1 here (apt-get install -y $2): not checked"; exit 77; }
+  command -v "$1" >/dev/null || {
+    echo "no $1 here (apt-get install -y $2): not checked"
+    exit 77
+  }
 }
 # The shell scripts among them: named .sh, or starting with a line that runs sh or bash.
 scripts() {
@@ -46,21 +52,36 @@ case $kind in
     scripts | mapfile -t scripts
     # shfmt takes its options from .editorconfig.
     shfmt -d "${scripts[@]}" ||
-      { echo "FAIL: not laid out as shfmt -w lays them out (.editorconfig)"; exit 1; }
+      {
+        echo "FAIL: not laid out as shfmt -w lays them out (.editorconfig)"
+        exit 1
+      }
     echo "${#scripts[@]} shell scripts laid out as shfmt and .editorconfig say"
     ;;
   tidy)
     build=$3 compiler=$4
     need run-clang-tidy clang-tidy
     # The compile commands must be clang's: clang-tidy parses them as clang would.
-    [ "$compiler" = Clang ] || { echo "a $compiler build: clang-tidy reads clang++'s compile commands (configure with clang++)"; exit 77; }
-    [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json"; exit 1; }
+    [ "$compiler" = Clang ] || {
+      echo "a $compiler build: clang-tidy reads clang++'s compile commands (configure with clang++)"
+      exit 77
+    }
+    [ -f "$build/compile_commands.json" ] || {
+      echo "no $build/compile_commands.json"
+      exit 1
+    }
     # Assembly files are no C++: only the .cpp files. A packager's flags may hold options
     # clang ignores (-ffat-lto-objects): about the flags, not the code, so not reported.
     run-clang-tidy -quiet -j 4 -p "$build" -extra-arg=-Wno-ignored-optimization-argument \
-      -extra-arg=-Wno-unused-command-line-argument '\.cpp$' >"$build/tidy.log" 2>&1 || { cat "$build/tidy.log"; exit 1; }
+      -extra-arg=-Wno-unused-command-line-argument '\.cpp$' >"$build/tidy.log" 2>&1 || {
+      cat "$build/tidy.log"
+      exit 1
+    }
     units=$(grep -c '"file": ".*\.cpp"' "$build/compile_commands.json")
     echo "clang-tidy has nothing to say of $units C++ translation units"
     ;;
-  *) echo "usage: $0 format|shell|shfmt|tidy SOURCE [BUILD COMPILER_ID]" >&2; exit 2 ;;
+  *)
+    echo "usage: $0 format|shell|shfmt|tidy SOURCE [BUILD COMPILER_ID]" >&2
+    exit 2
+    ;;
 esac

@@ -7,7 +7,10 @@ if ! command -v groff >/dev/null; then
   echo "groff not found: the manual page is not checked"
   exit 77
 fi
-warnings=$(groff -man -ww -z "$1" 2>&1) || { printf '%s\n' "$warnings"; exit 1; }
+warnings=$(groff -man -ww -z "$1" 2>&1) || {
+  printf '%s\n' "$warnings"
+  exit 1
+}
 if [ -n "$warnings" ]; then
   printf '%s\n' "$warnings"
   exit 1

@@ -11,7 +11,10 @@ unset LANGUAGE
 strip=$1 readelf=$2 executable=$3 reference=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-[ -f "$reference" ] || { echo "no reference executable $reference (build it first)"; exit 1; }
+[ -f "$reference" ] || {
+  echo "no reference executable $reference (build it first)"
+  exit 1
+}
 # stripped NAME FILE: FILE stripped into the scratch folder as NAME, and its section names.
 stripped() {
   "$strip" -o "$work/$1" "$2"

@@ -13,7 +13,10 @@ need umoci
 scratch container
 bundle=$work/bundle
 if [ "${#emulator[@]}" -gt 0 ]; then
-  umoci unpack --rootless --image "$image:$version" "$bundle" >/dev/null || { fail "umoci cannot unpack the image"; finish; }
+  umoci unpack --rootless --image "$image:$version" "$bundle" >/dev/null || {
+    fail "umoci cannot unpack the image"
+    finish
+  }
   writes_line "$bundle/rootfs/quorvane" "the image's executable"
   finish "the $platform image's executable writes the line under ${emulator[*]}"
 fi
@@ -21,7 +24,10 @@ need crun unshare
 user=$(id -u)
 [ "$user" -eq 0 ] || skip "running the image under crun needs root (its own mount namespace and cgroup2 mount)"
 # Unpacked as root, the bundle runs as the image's user without a user namespace.
-umoci unpack --image "$image:$version" "$bundle" >/dev/null || { fail "umoci cannot unpack the image"; finish; }
+umoci unpack --image "$image:$version" "$bundle" >/dev/null || {
+  fail "umoci cannot unpack the image"
+  finish
+}
 python3 - "$bundle/config.json" <<'PY'
 import json, sys
 with open(sys.argv[1]) as f:

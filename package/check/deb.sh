@@ -11,9 +11,16 @@ need dpkg-deb lintian
 scratch deb
 rm -f "$deb"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack -G DEB failed"; finish; }
+  {
+    cat "$work/cpack.log"
+    fail "cpack -G DEB failed"
+    finish
+  }
 made=$(cd "$build" && echo *.deb)
-[ -f "$deb" ] || { fail "no $deb; cpack made: $made"; finish; }
+[ -f "$deb" ] || {
+  fail "no $deb; cpack made: $made"
+  finish
+}
 dpkg-deb -I "$deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }

@@ -12,13 +12,21 @@ shopt -s inherit_errexit
 need skopeo python3
 scratch image
 cmake --build "$build" --target image >"$work/build.log" 2>&1 ||
-  { cat "$work/build.log"; fail "the image target failed"; finish; }
+  {
+    cat "$work/build.log"
+    fail "the image target failed"
+    finish
+  }
 reference=oci:$image:$version
-manifest=$(skopeo inspect --raw "$reference") || { fail "no image tagged $version in $image"; finish; }
+manifest=$(skopeo inspect --raw "$reference") || {
+  fail "no image tagged $version in $image"
+  finish
+}
 config=$(skopeo inspect --config --raw "$reference")
 created=
 [ -z "${SOURCE_DATE_EPOCH:-}" ] || created=$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%dT%H:%M:%SZ)
-problems=$(python3 - "$platform" "$version" "$created" "$manifest" "$config" <<'PY'
+problems=$(
+  python3 - "$platform" "$version" "$created" "$manifest" "$config" <<'PY'
 import json, sys
 platform, version, created, manifest, config = sys.argv[1:]
 manifest, config = json.loads(manifest), json.loads(config)

@@ -6,7 +6,10 @@ set -euo pipefail
 shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=builds.sh
 . "$(dirname "$0")/builds.sh"
-[ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
+[ $# -ge 1 ] || {
+  echo "usage: $0 BUILD..." >&2
+  exit 2
+}
 index=$(dirname "$0")/../index
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,7 +26,10 @@ if [ "$imaged" -gt "${#chosen[@]}" ]; then
     echo "refused, as it must be: $(<"$work/err")"
   fi
 fi
-"$index" "$work/index" "${chosen[@]}" || { fail "no index over ${chosen[*]}"; finish; }
+"$index" "$work/index" "${chosen[@]}" || {
+  fail "no index over ${chosen[*]}"
+  finish
+}
 version=$(fact "${chosen[0]}" version)
 # digest REFERENCE: the SHA-256 of the manifest skopeo finds there, as its bytes are.
 digest() {

@@ -8,7 +8,10 @@ shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 scratch install
-DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null || { fail "install into a DESTDIR"; finish; }
+DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null || {
+  fail "install into a DESTDIR"
+  finish
+}
 installed=$(find "$work/stage" -type f)
 same_list "files installed" "$work/stage/usr/bin/quorvane
 $work/stage/usr/share/doc/quorvane/changelog.gz

@@ -7,12 +7,18 @@ set -euo pipefail
 shopt -s inherit_errexit
 # shellcheck source-path=SCRIPTDIR source=builds.sh
 . "$(dirname "$0")/builds.sh"
-[ $# -ge 1 ] || { echo "usage: $0 BUILD..." >&2; exit 2; }
+[ $# -ge 1 ] || {
+  echo "usage: $0 BUILD..." >&2
+  exit 2
+}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 out=$work/out
 first_per arch "$@"
-"$(dirname "$0")/../release" "$out" "${chosen[@]}" || { fail "no release over ${chosen[*]}"; finish; }
+"$(dirname "$0")/../release" "$out" "${chosen[@]}" || {
+  fail "no release over ${chosen[*]}"
+  finish
+}
 cat "$out/SHA256SUMS"
 (cd "$out" && sha256sum --strict --quiet -c SHA256SUMS) || fail "sha256sum -c refuses SHA256SUMS"
 listed=$(cut -d' ' -f3- "$out/SHA256SUMS" | LC_ALL=C sort)

@@ -20,10 +20,17 @@ if [[ $out == *' '* ]]; then
 fi
 rm -f "$rpm"
 cpack --config "$build/CPackConfig.cmake" -G RPM -B "$out" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack -G RPM failed"; finish; }
+  {
+    cat "$work/cpack.log"
+    fail "cpack -G RPM failed"
+    finish
+  }
 made=$out/${rpm##*/}
 listed=$(cd "$out" && echo *.rpm)
-[ -f "$made" ] || { fail "no ${rpm##*/}; cpack made: $listed"; finish; }
+[ -f "$made" ] || {
+  fail "no ${rpm##*/}; cpack made: $listed"
+  finish
+}
 [ "$made" = "$rpm" ] || mv "$made" "$rpm"
 rpm -qip "$rpm" 2>/dev/null
 

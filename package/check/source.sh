@@ -9,7 +9,10 @@
 . "$(dirname "$0")/report.sh"
 set -euo pipefail
 shopt -s inherit_errexit
-[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
+[ $# -eq 0 ] || {
+  echo "usage: $0" >&2
+  exit 2
+}
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,7 +38,10 @@ if locale -a 2>/dev/null | grep -qx 'fr_FR\.utf8'; then
 fi
 echo "under ${language[*]}, umask 002"
 
-tarball=$("$top/package/source" "$work") || { echo "no source tarball" >&2; exit 1; }
+tarball=$("$top/package/source" "$work") || {
+  echo "no source tarball" >&2
+  exit 1
+}
 # tree N KIND: a tree of its own for case N, its top printed: the tarball unpacked, or a
 # clone of HEAD; either one level down, so that ../out is still the case's own.
 tree() {

@@ -11,9 +11,16 @@ need tar xz
 scratch tarball
 rm -f "$tarball"
 cpack --config "$build/CPackConfig.cmake" -G TXZ -B "$build" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack -G TXZ failed"; finish; }
+  {
+    cat "$work/cpack.log"
+    fail "cpack -G TXZ failed"
+    finish
+  }
 made=$(cd "$build" && echo *.tar.*)
-[ -f "$tarball" ] || { fail "no $tarball; cpack made: $made"; finish; }
+[ -f "$tarball" ] || {
+  fail "no $tarball; cpack made: $made"
+  finish
+}
 top=$(basename "$tarball" .tar.xz)
 listing=$(TZ=UTC tar --full-time -tvJf "$tarball")
 printf '%s\n' "$listing"

@@ -31,12 +31,19 @@ cd "$dir"
 timed makepkg "$work/makepkg.log" "${as_user[@]}" timeout 900 makepkg --nodeps --noconfirm
 cd "$OLDPWD"
 [ "$status" -eq 0 ] ||
-  { tail -n 60 "$work/makepkg.log"; fail "makepkg failed (the whole log: $work/makepkg.log)"; finish; }
+  {
+    tail -n 60 "$work/makepkg.log"
+    fail "makepkg failed (the whole log: $work/makepkg.log)"
+    finish
+  }
 grep -E '^[0-9]+% tests passed' "$work/makepkg.log" || fail "the suite did not run in check()"
 shopt -s nullglob
 packages=("$dir/quorvane-$version-1-"*.pkg.tar*)
 shopt -u nullglob
-[ "${#packages[@]}" -eq 1 ] || { fail "makepkg made ${#packages[@]} packages, not one: ${packages[*]}"; finish; }
+[ "${#packages[@]}" -eq 1 ] || {
+  fail "makepkg made ${#packages[@]} packages, not one: ${packages[*]}"
+  finish
+}
 package=${packages[0]}
 [ "$dir" = "$work" ] || cp "$package" "$work/"
 

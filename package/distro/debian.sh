@@ -39,7 +39,11 @@ else
   timed "mmdebstrap --mode=unshare --variant=buildd $suite" "$work/mmdebstrap.log" \
     "${as_user[@]}" timeout 600 mmdebstrap --mode=unshare --variant=buildd "$suite" "$dir/root.tar" "$mirror"
   [ "$status" -eq 0 ] ||
-    { tail -n 40 "$work/mmdebstrap.log"; fail "mmdebstrap made no root"; finish; }
+    {
+      tail -n 40 "$work/mmdebstrap.log"
+      fail "mmdebstrap made no root"
+      finish
+    }
   mv "$dir/root.tar" "$root"
   chown 0:0 "$root"
   chmod 0644 "$root"
@@ -56,7 +60,11 @@ git -C "$source" ls-files -z debian | tar -C "$source" --null -T - -cf - | tar -
 chown -R "$user:" "$dir"
 revision=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
 (cd "$dir" && "${as_user[@]}" dpkg-source --build "quorvane-$version") >"$work/source.log" 2>&1 ||
-  { cat "$work/source.log"; fail "dpkg-source cannot build the source package"; finish; }
+  {
+    cat "$work/source.log"
+    fail "dpkg-source cannot build the source package"
+    finish
+  }
 dsc=$dir/quorvane_$revision.dsc
 cmp "$orig" "$work/quorvane-$version.tar.gz" || fail "the .orig.tar.gz is not the release's tarball"
 
@@ -66,7 +74,11 @@ timed sbuild "$work/sbuild.log" "${as_user[@]}" timeout 1500 sbuild --chroot-mod
   --arch="$host_arch" --source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
   --no-apt-upgrade --no-apt-distupgrade --build-dir="$dir" --nolog "$dsc"
 [ "$status" -eq 0 ] ||
-  { tail -n 80 "$work/sbuild.log"; fail "sbuild failed (the whole log: $work/sbuild.log)"; finish; }
+  {
+    tail -n 80 "$work/sbuild.log"
+    fail "sbuild failed (the whole log: $work/sbuild.log)"
+    finish
+  }
 grep -E '^(dpkg-buildpackage|[0-9]+% tests passed|Status:)' "$work/sbuild.log" || true
 # The suite ran inside, nothing failing: dh_auto_test stops the build otherwise, but a
 # nocheck that crept in would skip it silently.

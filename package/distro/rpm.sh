@@ -13,7 +13,10 @@ scratch_distro rpm
 tarball
 spec=$work/quorvane.spec
 tar -xzf "$work/quorvane-$version.tar.gz" -O "quorvane-$version/package/quorvane.spec" >"$spec" ||
-  { fail "the source tarball holds no package/quorvane.spec"; finish; }
+  {
+    fail "the source tarball holds no package/quorvane.spec"
+    finish
+  }
 rpm_arch=$(rpm --eval '%{_arch}')
 # Debian's rpm database knows none of the packages dpkg installed: there, the build
 # dependencies are not asked of it.
@@ -28,7 +31,11 @@ build() {
   cp "$work/quorvane-$version.tar.gz" "$top/SOURCES/"
   timed "rpmbuild -ba $*" "$top.log" timeout 900 rpmbuild -ba "${nodeps[@]}" --define "_topdir $top" \
     --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$spec"
-  [ "$status" -eq 0 ] || { tail -n 60 "$top.log"; fail "rpmbuild -ba $* failed (the whole log: $top.log)"; finish; }
+  [ "$status" -eq 0 ] || {
+    tail -n 60 "$top.log"
+    fail "rpmbuild -ba $* failed (the whole log: $top.log)"
+    finish
+  }
 }
 build "$work/one"
 grep -E '^[0-9]+% tests passed' "$work/one.log" || fail "the suite did not run in %check"
@@ -46,7 +53,10 @@ same_list "binary RPMs" "${expected// /$'\n'}" "$rpms"
 srpm=$work/one/SRPMS/quorvane-$version-1.src.rpm
 rpm=$work/one/RPMS/$rpm_arch/quorvane-$version-1.$rpm_arch.rpm
 [ -f "$srpm" ] || fail "no ${srpm##*/}"
-[ -f "$rpm" ] || { fail "no ${rpm##*/}"; finish; }
+[ -f "$rpm" ] || {
+  fail "no ${rpm##*/}"
+  finish
+}
 named=$(rpm -qp --qf '%{SOURCERPM}' "$rpm")
 [ "$named" = "${srpm##*/}" ] || fail "the RPM names another source RPM"
 held=$(rpm -qpl "$srpm")
