@@ -54,7 +54,8 @@ declare -A cannot=(
   ['^podman pull ']="podman is a container engine, and none may run on this machine: skopeo takes the image under the same policy in its place"
   ['^podman (run|rmi) ']="podman is a container engine, and none may run on this machine"
   ['^rsync .* web:']="web: is the publisher's own web host, reached over ssh"
-  ['^tests/machine ']="it makes a Debian 12 root of its own, for minutes: CI runs it for i386 and arm64 as ctest -L machine"
+  ['^tests/machine ']="it makes a Debian 12 root of its own, for minutes: CI runs it for i386 as ctest -L machine"
+  ['^package/reprotest']="its throwaway user's builds make the image in a user namespace of their own, which this root's namespaces refuse: CI runs package/reprotest on the machine itself"
 )
 
 # What asks at the terminal, and runs at one: gpg's prompts open /dev/tty.
