@@ -33,7 +33,8 @@ cases=(
 # French messages from every tool that has them: LANGUAGE, which gettext honours under any
 # locale but C, and a French locale where one is installed (locales-all).
 language=(LANGUAGE=fr LC_ALL=C.UTF-8)
-if locale -a 2>/dev/null | grep -qx 'fr_FR\.utf8'; then
+locales=$(locale -a 2>/dev/null) || true
+if grep -qx 'fr_FR\.utf8' <<<"$locales"; then
   language=(LANGUAGE=fr LC_ALL=fr_FR.UTF-8)
 fi
 echo "under ${language[*]}, umask 002"
