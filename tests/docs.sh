@@ -55,6 +55,10 @@ declare -A cannot=(
   ['^podman (run|rmi) ']="podman is a container engine, and none may run on this machine"
   ['^rsync .* web:']="web: is the publisher's own web host, reached over ssh"
   ['^tests/machine ']="it makes a Debian 12 root of its own, for minutes: CI runs it for i386 as ctest -L machine"
+  ['^sbuild ']="as root in this root: sbuild and makepkg refuse root, and sbuild's unshare chroot needs a user namespace this root's namespaces refuse; ctest -L distro, which CI runs, builds them as a throwaway user"
+  ['^lintian .*quorvane_1\.0\.0-1\.dsc']="it reads what sbuild made, which is not made here (above)"
+  ['^cd /tmp/arch && makepkg']="as root in this root: sbuild and makepkg refuse root, and sbuild's unshare chroot needs a user namespace this root's namespaces refuse; ctest -L distro, which CI runs, builds them as a throwaway user"
+  ['^pacman -U .*/tmp/root']="it installs what makepkg made, which is not made here (above)"
   ['^package/reprotest']="its throwaway user's builds make the image in a user namespace of their own, which this root's namespaces refuse: CI runs package/reprotest on the machine itself"
 )
 
