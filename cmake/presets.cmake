@@ -10,6 +10,12 @@
 # Names: a cross record's first compiler builds ARCH and ARCH-debug, clang++ as the second
 # ARCH-clang and ARCH-clang-debug; the native record's (the host's own, CI's) are named
 # COMPILER-release and COMPILER-debug (gcc-, clang-), with gcc-sanitize beside them.
+#
+# Checks of the source run once, not in every preset: the presets lint nothing but with
+# clang-tidy, in each clang++ Release build, whose translation units are that architecture's
+# own code; the README's build lints the rest. Each package is linted where it is made
+# first, in its architecture's first compiler's Release build (ARCH, gcc-release): its Debug
+# and clang++ variants hold the same files.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
 get_filename_component(source ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
@@ -49,8 +55,21 @@ foreach(pass native cross)
     foreach(compiler IN LISTS QUORVANE_COMPILERS)
       hidden_of(${compiler} hidden)
       list(FIND QUORVANE_DEBUG ${compiler} debug)
+      # What a Release preset of this compiler lints: the source with clang-tidy under clang++,
+      # the packages under the first compiler.
+      set(lints "")
+      if(NOT compiler STREQUAL g++)
+        list(APPEND lints [=["QUORVANE_LINT": "tidy"]=])
+      endif()
+      if(first)
+        list(APPEND lints [=["QUORVANE_PACKAGE_LINT": "ON"]=])
+      endif()
+      list(JOIN lints ", " lints)
+      if(lints)
+        set(lints ", \"cacheVariables\": {${lints}}")
+      endif()
       if(pass STREQUAL native)
-        preset(${hidden}-release "base;${hidden};release" "")
+        preset(${hidden}-release "base;${hidden};release" "" "${lints}")
         if(NOT debug EQUAL -1)
           preset(${hidden}-debug "base;${hidden};debug" "")
         endif()
@@ -59,6 +78,7 @@ foreach(pass native cross)
           preset(gcc-sanitize "base;gcc;debug" "" [=[, "cacheVariables": {"CMAKE_CXX_FLAGS": "-fsanitize=address,undefined -fno-sanitize-recover=all"}]=])
           list(APPEND no_package gcc-sanitize)
         endif()
+        set(first OFF)
         continue()
       endif()
       # The toolchain file picks the record's first compiler itself.
@@ -70,7 +90,7 @@ foreach(pass native cross)
       if(NOT compiler STREQUAL g++)
         set(inherits base ${hidden} release)
       endif()
-      preset(${name} "${inherits}" ${arch})
+      preset(${name} "${inherits}" ${arch} "${lints}")
       if(NOT debug EQUAL -1)
         list(TRANSFORM inherits REPLACE "^release$" debug)
         preset(${name}-debug "${inherits}" ${arch})
@@ -114,7 +134,7 @@ string(CONFIGURE [=[{
   "version": 6,
   "cmakeMinimumRequired": {"major": 3, "minor": 25, "patch": 0},
   "configurePresets": [
-    {"name": "base", "hidden": true, "generator": "Ninja", "binaryDir": "${sourceDir}/build-${presetName}", "cacheVariables": {"CMAKE_COMPILE_WARNING_AS_ERROR": "ON", "QUORVANE_PRESET": "${presetName}"}},
+    {"name": "base", "hidden": true, "generator": "Ninja", "binaryDir": "${sourceDir}/build-${presetName}", "cacheVariables": {"CMAKE_COMPILE_WARNING_AS_ERROR": "ON", "QUORVANE_PRESET": "${presetName}", "QUORVANE_LINT": "OFF", "QUORVANE_PACKAGE_LINT": "OFF"}},
     {"name": "clang", "hidden": true, "cacheVariables": {"CMAKE_CXX_COMPILER": "clang++"}},
     {"name": "debug", "hidden": true, "cacheVariables": {"CMAKE_BUILD_TYPE": "Debug"}},
     {"name": "gcc", "hidden": true, "cacheVariables": {"CMAKE_CXX_COMPILER": "g++"}},

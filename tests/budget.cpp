@@ -68,11 +68,11 @@ tracer choose_tracer() {
     // The emulator logs the guest's calls with their arguments as numbers, and not the
     // execve that started it.
     auto argv = test::emulator_words();
-    argv.insert(argv.end(), {"-d", "strace", test::command_path});
+    argv.insert(argv.end(), {"-d", "strace", test::command()});
     return {argv, R"(rt_sigprocmask\(SIG_BLOCK,0x[0-9a-f]+,NULL\) = 0)",
             R"(write\(1,0x[0-9a-f]+,37\) )", false};
   }
-  return {{test::strace_path, "-qq", "-s", "64", "--", test::command_path},
+  return {{test::strace_path, "-qq", "-s", "64", "--", test::command()},
           R"(rt_sigprocmask\(SIG_BLOCK, \[PIPE XFSZ\], NULL, \d+\)\s+= 0)",
           R"(write\(1, "Hello, world! This is a placeholder.\\n", 37\)\s+)",
           true};

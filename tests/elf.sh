@@ -4,7 +4,8 @@
 # unwind tables, no initializer or finalizer that nothing would run and no compiler banner,
 # no executable stack, no segment both writable and executable, segments that load under 4,
 # 16 and 64 KiB pages alike, and (built Release) at most 16 KiB.
-# Usage: elf.sh EXECUTABLE BUILD_TYPE BUILD   (the build whose facts say what EXECUTABLE is for)
+# Usage: elf.sh [EXECUTABLE]   (of the build QUORVANE_TESTED names, whose facts say what it is
+# for and how it was built; its own executable by default)
 # Each check that finds something wrong says so and the rest go on; any other step that fails
 # (readelf refusing the file, say) ends it.
 set -euo pipefail
@@ -17,7 +18,7 @@ unset LANGUAGE
 # substitution: bash names that one /dev/fd/63 and closes it once it has reaped the process
 # writing it, which a slow machine (a root run through qemu-user) can do before the loop
 # opens the name; and a failing readelf ends the check rather than passing unseen.
-exe=$1 build_type=${2:-} build=$3
+build=${QUORVANE_TESTED:?names no build whose executable to check}
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -30,6 +31,8 @@ fail() {
 # them itself, and the ELF type (EXEC where no static PIE is made).
 # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
 . "$(dirname "$0")/../package/fact.sh"
+exe=${1:-$(fact "$build" executable)}
+build_type=$(fact "$build" build_type)
 arch=$(fact "$build" arch)
 machine=$(fact "$build" elf_machine)
 class=$(fact "$build" elf_class)

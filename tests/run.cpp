@@ -13,7 +13,10 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "tested.h"
@@ -162,22 +165,54 @@ int run(const char* path, const launch& how) {
   return status;
 }
 
-bool emulated() { return emulator[0] != nullptr; }
+namespace {
 
-std::vector<std::string> emulator_words() {
-  std::vector<std::string> words;
-  for (const char* const* w = emulator; *w; ++w) words.emplace_back(*w);
-  return words;
+struct tested_build {
+  std::string executable;
+  std::vector<std::string> emulator;
+};
+
+// The build named by QUORVANE_TESTED, as its facts say: one NAME=VALUE a line, the emulator
+// and its arguments as words, none natively. Read once, when a test first asks.
+const tested_build& tested() {
+  static const tested_build build = [] {
+    const char* folder = std::getenv("QUORVANE_TESTED");
+    if (folder == nullptr || *folder == '\0') {
+      throw std::runtime_error("QUORVANE_TESTED names no build whose command to test");
+    }
+    const std::string path = std::string(folder) + "/package/facts";
+    std::ifstream facts(path);
+    if (!facts) throw std::runtime_error("cannot read " + path);
+    tested_build found;
+    for (std::string line; std::getline(facts, line);) {
+      if (line.starts_with("executable=")) found.executable = line.substr(11);
+      if (line.starts_with("emulator=")) {
+        std::istringstream words(line.substr(9));
+        for (std::string word; words >> word;) found.emulator.push_back(word);
+      }
+    }
+    if (found.executable.empty()) throw std::runtime_error(path + " names no executable");
+    return found;
+  }();
+  return build;
 }
 
+}  // namespace
+
+const std::string& command() { return tested().executable; }
+
+bool emulated() { return !tested().emulator.empty(); }
+
+std::vector<std::string> emulator_words() { return tested().emulator; }
+
 int run_command(const launch& how) {
-  if (!emulated()) return run(command_path, how);
+  if (!emulated()) return run(command().c_str(), how);
   if (how.argv.empty()) throw std::invalid_argument("an emulated command needs an argv[0]");
   launch under = how;
   under.argv = emulator_words();
-  under.argv.insert(under.argv.end(), {"-0", how.argv[0], command_path});
+  under.argv.insert(under.argv.end(), {"-0", how.argv[0], command()});
   under.argv.insert(under.argv.end(), how.argv.begin() + 1, how.argv.end());
-  return run(emulator[0], under);
+  return run(under.argv[0].c_str(), under);
 }
 
 std::string read_all(int fd) {

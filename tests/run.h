@@ -73,6 +73,11 @@ std::string filter_unavailable();
 // few seconds (as it would if it ever waited on its input).
 int run(const char* path, const launch& how);
 
+// The command under test: the executable of the build folder QUORVANE_TESTED names in the
+// environment, whose facts (package/facts) say what it is and the emulator, if any, that
+// runs it. A cross build's tests run programs built natively, told so of its own command.
+const std::string& command();
+
 // Runs the command under test as `how` says: directly or, when it was built for another
 // architecture, under its emulator, which is handed the command's own argv[0]. An emulator
 // needs an argv of its own, so a launch with no argv at all cannot be emulated.

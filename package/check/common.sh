@@ -24,6 +24,7 @@ rpm=$(fact "$build" rpm)
 tarball=$(fact "$build" tarball)
 image=$(fact "$build" image)
 emulator_words=$(fact "$build" emulator)
+package_lint=$(fact "$build" package_lint)
 # The emulator and its arguments, as words; none natively.
 read -ra emulator <<<"$emulator_words"
 line='Hello, world! This is a placeholder.'

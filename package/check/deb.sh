@@ -47,15 +47,19 @@ owners=$(awk '$2 != "root/root" { print $NF " is owned by " $2 }' <<<"$contents"
 
 # Any tag at all fails, error to pedantic and experimental; only root's warning is dropped.
 # lintian's status says no more than its tags.
-said=$(lintian --pedantic --display-info --display-experimental "$deb" 2>&1) || true
-tags=$(grep -vxF 'running with root privileges is not recommended!' <<<"$said" || true)
-[ -z "$tags" ] || fail "lintian: $tags"
-# The overrides too, for the log; the tags were checked above.
-lintian --pedantic --display-info --display-experimental --show-overrides "$deb" 2>/dev/null || true
+if [ "$package_lint" = yes ]; then
+  said=$(lintian --pedantic --display-info --display-experimental "$deb" 2>&1) || true
+  tags=$(grep -vxF 'running with root privileges is not recommended!' <<<"$said" || true)
+  [ -z "$tags" ] || fail "lintian: $tags"
+  # The overrides too, for the log; the tags were checked above.
+  lintian --pedantic --display-info --display-experimental --show-overrides "$deb" 2>/dev/null || true
+else
+  echo "lintian not run: this build lints no package (QUORVANE_PACKAGE_LINT), its release build does"
+fi
 
 dpkg-deb -x "$deb" "$work/root"
 exe=$work/root/usr/bin/quorvane
-bash "$source/tests/elf.sh" "$exe" "$build_type" "$build" || fail "the executable's ELF headers (above)"
+QUORVANE_TESTED=$build bash "$source/tests/elf.sh" "$exe" || fail "the executable's ELF headers (above)"
 ship
 cmp "$exe" "$shipped" || fail "the executable is not the build's, stripped"
 writes_line "$exe" "the .deb's executable"

@@ -52,10 +52,14 @@ licences=$(rpm -qpL "$rpm")
   fail "the licence files are '$licences', not the copyright file"
 
 # rpmlint's status says no more than what it prints, checked below.
-lint=$(rpmlint -c "$source/package/rpmlint.toml" "$rpm") || true
-printf '%s\n' "$lint"
-if grep -q ': [EWI]: ' <<<"$lint" || ! grep -q ' 0 errors, 0 warnings, 0 badness;' <<<"$lint"; then
-  fail "rpmlint has something to say (above)"
+if [ "$package_lint" = yes ]; then
+  lint=$(rpmlint -c "$source/package/rpmlint.toml" "$rpm") || true
+  printf '%s\n' "$lint"
+  if grep -q ': [EWI]: ' <<<"$lint" || ! grep -q ' 0 errors, 0 warnings, 0 badness;' <<<"$lint"; then
+    fail "rpmlint has something to say (above)"
+  fi
+else
+  echo "rpmlint not run: this build lints no package (QUORVANE_PACKAGE_LINT), its release build does"
 fi
 
 # --ignorearch: rpm installs only packages for this machine's architecture, and foreign ones
