@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The README's test command as distributions run it: from the source tarball and from a
-# fresh clone, in the build folders their tools choose, inside the tree or beside it, with
-# each compiler over every build type, all under another language and a umask that lets the
-# group write. Each compiler meets each build type once and each folder once (the table
-# below), so ten builds cover both.
+# The README's test command as distributions run it: from the source tarball, unpacked where
+# there is no git, and from a fresh clone, in the build folders their tools choose, inside
+# the tree or beside it, all under another language and a umask that lets the group write.
+# The build types and compilers are those no other build of CI's meets: the workflows build
+# Release and Debug with each compiler, the packagers' builds g++'s None and clang++'s
+# RelWithDebInfo, and sbuild, rpmbuild and makepkg build the tarball with their own tools;
+# so here clang++ meets None and MinSizeRel, g++ MinSizeRel and RelWithDebInfo, and Debug
+# again from the tarball, where the debuggers' test runs.
 # Usage: source.sh   (from a clone: it makes the source tarball of its HEAD)
 # shellcheck source-path=SCRIPTDIR source=report.sh
 . "$(dirname "$0")/report.sh"
@@ -19,16 +22,11 @@ trap 'rm -rf "$work"' EXIT
 
 # TREE FOLDER COMPILER BUILD_TYPE: debhelper's folder, Fedora's %cmake's, one beside the tree.
 cases=(
-  "tarball obj-x86_64-linux-gnu g++ None"
+  "tarball obj-x86_64-linux-gnu clang++ None"
   "tarball redhat-linux-build g++ RelWithDebInfo"
-  "tarball ../out g++ Release"
-  "clone obj-x86_64-linux-gnu g++ Debug"
-  "clone ../out g++ MinSizeRel"
-  "tarball obj-x86_64-linux-gnu clang++ RelWithDebInfo"
-  "tarball redhat-linux-build clang++ None"
-  "tarball ../out clang++ Debug"
-  "clone obj-x86_64-linux-gnu clang++ MinSizeRel"
-  "clone ../out clang++ Release"
+  "tarball ../out g++ Debug"
+  "clone obj-x86_64-linux-gnu g++ MinSizeRel"
+  "clone ../out clang++ MinSizeRel"
 )
 # French messages from every tool that has them: LANGUAGE, which gettext honours under any
 # locale but C, and a French locale where one is installed (locales-all).
@@ -43,6 +41,9 @@ tarball=$("$top/package/source" "$work") || {
   echo "no source tarball" >&2
   exit 1
 }
+mkdir "$work/nogit"
+printf '#!/bin/sh\necho "git: there is no git here" >&2\nexit 127\n' >"$work/nogit/git"
+chmod +x "$work/nogit/git"
 # tree N KIND: a tree of its own for case N, its top printed: the tarball unpacked, or a
 # clone of HEAD; either one level down, so that ../out is still the case's own.
 tree() {
@@ -66,6 +67,10 @@ run() {
   umask 002
   cd "$dir"
   export "${language[@]}" CXX="$compiler"
+  # The tarball builds where there is no git: none on PATH, no repository around the tree.
+  if [ "$kind" = tarball ]; then
+    export PATH=$work/nogit:$PATH GIT_CEILING_DIRECTORIES=$work
+  fi
   cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type"
   cmake --build "$folder"
   ctest --test-dir "$folder" --output-on-failure -E '^lint\.tidy$'
@@ -100,4 +105,4 @@ for i in "${!cases[@]}"; do
     fail "${cases[$i]}: ${seconds}s, $summary"
   fi
 done
-finish "${#cases[@]} builds of the source tarball and a clone, as distributions make them: every test passed or was skipped with its reason"
+finish "${#cases[@]} builds of the source tarball (no git) and a clone, as distributions make them: every test passed or was skipped with its reason"
