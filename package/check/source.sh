@@ -57,9 +57,8 @@ tree() {
   fi
 }
 # run N: case N, into N.log; the test command is the README's, the compiler and build type
-# given as a packager gives them. Less clang-tidy, half of a clang++ build's time: it reads
-# the compile commands, not the tree, so no folder can mislead it, and CI runs it in the
-# clang++ presets (Debug and Release) and the Fedora-style build (RelWithDebInfo).
+# given as a packager gives them, and as packagers do, without the lint tests: they check how
+# the source is written, which the README's own build does once, whatever builds it.
 run() {
   local kind folder compiler type dir
   read -r kind folder compiler type <<<"${cases[$1]}"
@@ -71,9 +70,9 @@ run() {
   if [ "$kind" = tarball ]; then
     export PATH=$work/nogit:$PATH GIT_CEILING_DIRECTORIES=$work
   fi
-  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type"
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQUORVANE_LINT=OFF
   cmake --build "$folder"
-  ctest --test-dir "$folder" --output-on-failure -E '^lint\.tidy$'
+  ctest --test-dir "$folder" --output-on-failure
 }
 # The cases side by side, each build and its tests two cores wide; each a job of its own,
 # never tested, so that set -e holds in it and its first failing step ends it. Its status
