@@ -12,7 +12,7 @@ set(QUORVANE_ARCH_FLAGS -mabi=n32)
 # CMake's checks of the compiler make a static library, not an executable that needs them.
 set(QUORVANE_NO_LIBC ON)
 set(QUORVANE_NO_PIE OFF)
-set(QUORVANE_RUNTIME n32 newabi word32 mipsabi)
+set(QUORVANE_RUNTIME n32 mipsabi)
 set(QUORVANE_EMULATOR qemu-mipsn32el)
 set(QUORVANE_DEB_ARCH mipsn32el)
 set(QUORVANE_RPM_ARCH -)

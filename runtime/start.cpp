@@ -1,7 +1,8 @@
 // What runs around main: the process's start-up before it and its exit after it, entered once
 // from the architecture's entry stub (start.S).
 
-// From the architecture's folders, which the build puts on the quoted include path.
+// From the architecture's folders, resolved into the one the build puts on the quoted include
+// path (resolve.cmake).
 #include "syscall.h"
 
 // The command's main, by its symbol: to this freestanding file main would be an ordinary

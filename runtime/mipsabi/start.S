@@ -1,7 +1,7 @@
 /* Process entry on MIPS, o32, n32 and n64 alike: what C++ cannot do before runtime_entry
    (start.cpp) runs. */
 
-/* From the ABI's folders: words.S gives `word` (the size in bytes of its GOT entries and
+/* For the ABI compiled for: words.S gives `word` (the size in bytes of its GOT entries and
    dynamic section fields) and, as macros, what its words are reached by: lword and sword,
    addw, subw and addiw, and words (a count of words in bytes); gp.S gives `args_area` (what
    a caller leaves below a callee's frame) and, as macros, gp_at and got_address, the way to
