@@ -67,7 +67,9 @@ foreach(pass native cross)
       if(NOT first)
         string(APPEND name -${hidden})
       endif()
-      if(NOT compiler STREQUAL g++)
+      # clang++ as a second compiler comes from its hidden preset; any other (a record's own
+      # clang++-N) only as the first, which the toolchain file picks.
+      if(compiler STREQUAL clang++)
         set(inherits base ${hidden} release)
       endif()
       preset(${name} "${inherits}" ${arch})
