@@ -90,8 +90,9 @@ if(DEFINED QUORVANE_LLVM)
       "clang++-${QUORVANE_LLVM}")
   endif()
   find_program(CMAKE_STRIP llvm-strip-${QUORVANE_LLVM})
-  find_program(CMAKE_LINKER ld.lld-${QUORVANE_LLVM})
-  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " --ld-path=${CMAKE_LINKER}"
+  # That clang takes the ld.lld beside it, its own release's (lld-N's). Named so, and not
+  # ld.lld-N, it is known for lld: hexagon's driver would give another linker -mcpu.
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fuse-ld=lld"
     " -Wl,-T,\"${CMAKE_CURRENT_LIST_DIR}/../runtime/lld/discard.ld\"")
 else()
   find_program(CMAKE_STRIP ${QUORVANE_BINUTILS}-strip)
