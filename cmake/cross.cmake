@@ -4,8 +4,9 @@
 #   QUORVANE_ARCH         Debian's name, the record's own
 #   QUORVANE_PROCESSOR    CMAKE_SYSTEM_PROCESSOR of a cross build for it
 #   QUORVANE_TRIPLE       the GNU triple of Debian's cross toolchain, clang's target
-#   QUORVANE_COMPILERS    g++, clang++ or both: the first builds the preset named ARCH, clang++
-#                         second the one named ARCH-clang
+#   QUORVANE_COMPILERS    g++, clang++ or both (or clang++-N alone, as QUORVANE_LLVM says): the
+#                         first builds the preset named ARCH, clang++ second the one named
+#                         ARCH-clang
 #   QUORVANE_DEBUG        the compilers that also have a Debug preset (ARCH-debug, ARCH-clang-debug)
 #   QUORVANE_PRESETS      cross: presets with this file as toolchain file; native: the host's
 #                         own (gcc-release, clang-debug, ...), as CI's host is this one
