@@ -4,8 +4,9 @@
 #   QUORVANE_ARCH         Debian's name, the record's own
 #   QUORVANE_PROCESSOR    CMAKE_SYSTEM_PROCESSOR of a cross build for it
 #   QUORVANE_TRIPLE       the GNU triple of Debian's cross toolchain, clang's target
-#   QUORVANE_COMPILERS    g++, clang++ or both: the first builds the preset named ARCH, clang++
-#                         second the one named ARCH-clang
+#   QUORVANE_COMPILERS    g++, clang++ or both (or clang++-N alone, as QUORVANE_LLVM says): the
+#                         first builds the preset named ARCH, clang++ second the one named
+#                         ARCH-clang
 #   QUORVANE_DEBUG        the compilers that also have a Debug preset (ARCH-debug, ARCH-clang-debug)
 #   QUORVANE_PRESETS      cross: presets with this file as toolchain file; native: the host's
 #                         own (gcc-release, clang-debug, ...), as CI's host is this one
@@ -30,6 +31,12 @@
 #   QUORVANE_EMULATOR_ARGS
 #   QUORVANE_BINUTILS     the triple whose binutils link and strip it, where not its own
 #   QUORVANE_NO_LIBC      ON where the toolchain has no C library for the ABI
+#   QUORVANE_LLVM         the LLVM release whose clang++-N, ld.lld-N and llvm-strip-N alone
+#                         build, link and strip it, where no other compiler nor binutils
+#                         has the ABI (QUORVANE_COMPILERS then names clang++-N); any other
+#                         compiler is refused
+#   QUORVANE_LINTIAN      lintian tags its .deb is given as overrides, where Debian 12's
+#                         lintian knows the architecture too little to restrict one to it
 #
 # Read with QUORVANE_RECORD_ONLY set (a native build, the presets' generator), a record gives
 # its facts and nothing else. As a toolchain file, it makes a cross build: Debian's cross g++
@@ -71,8 +78,27 @@ if(DEFINED QUORVANE_LINK_FLAGS)
 endif()
 # The cross binutils, whichever compiler drives them. Where they are another triple's, clang
 # is told their linker: it would look for the triple's own, and fall back to the host's.
-find_program(CMAKE_STRIP ${QUORVANE_BINUTILS}-strip)
-if(NOT QUORVANE_BINUTILS STREQUAL QUORVANE_TRIPLE)
+if(DEFINED QUORVANE_LLVM)
+  # Only that clang knows the ABI: another compiler would fail in CMake's own checks, or
+  # build for the host, before the project could say why.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} --version OUTPUT_VARIABLE version
+    ERROR_QUIET RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT version MATCHES "clang version ${QUORVANE_LLVM}\\.")
+    string(REGEX REPLACE "\n.*" "" version "${version}")
+    message(FATAL_ERROR "${QUORVANE_ARCH} builds with clang++-${QUORVANE_LLVM} only "
+      "(Debian 12's clang-${QUORVANE_LLVM}, with lld-${QUORVANE_LLVM} and llvm-${QUORVANE_LLVM}), "
+      "not ${CMAKE_CXX_COMPILER} (${version}): leave CMAKE_CXX_COMPILER unset, or set it to "
+      "clang++-${QUORVANE_LLVM}")
+  endif()
+  find_program(CMAKE_STRIP llvm-strip-${QUORVANE_LLVM})
+  # That clang takes the ld.lld beside it, its own release's (lld-N's). Named so, and not
+  # ld.lld-N, it is known for lld: hexagon's driver would give another linker -mcpu.
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fuse-ld=lld"
+    " -Wl,-T,\"${CMAKE_CURRENT_LIST_DIR}/../runtime/lld/discard.ld\"")
+else()
+  find_program(CMAKE_STRIP ${QUORVANE_BINUTILS}-strip)
+endif()
+if(NOT DEFINED QUORVANE_LLVM AND NOT QUORVANE_BINUTILS STREQUAL QUORVANE_TRIPLE)
   find_program(CMAKE_LINKER ${QUORVANE_BINUTILS}-ld)
   string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " --ld-path=${CMAKE_LINKER}")
 endif()

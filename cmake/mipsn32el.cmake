@@ -6,7 +6,7 @@ set(QUORVANE_TRIPLE mips64el-linux-gnuabi64)
 set(QUORVANE_COMPILERS g++ clang++)
 set(QUORVANE_DEBUG g++)
 set(QUORVANE_PRESETS cross)
-set(QUORVANE_MACROS __mips__ _MIPS_SIM=_ABIN32 __MIPSEL__)
+set(QUORVANE_MACROS __mips__ _MIPS_SIM=_ABIN32 __MIPSEL__ __mips_isa_rev=2)
 set(QUORVANE_ARCH_FLAGS -mabi=n32)
 # Debian's cross g++ brings C and C++ libraries for n64 only, and this program links none:
 # CMake's checks of the compiler make a static library, not an executable that needs them.

@@ -12,7 +12,7 @@
 # COMPILER-release and COMPILER-debug (gcc-, clang-), with gcc-sanitize beside them.
 #
 # Checks of the source run once, not in every preset: the presets lint nothing but with
-# clang-tidy, in each clang++ Release build, whose translation units are that architecture's
+# clang-tidy, in each clang++ Release build (Debian 12's clang++, whose clang-tidy reads its flags), whose translation units are that architecture's
 # own code; the README's build lints the rest. Each package is linted where it is made
 # first, in its architecture's first compiler's Release build (ARCH, gcc-release): its Debug
 # and clang++ variants hold the same files.
@@ -58,7 +58,7 @@ foreach(pass native cross)
       # What a Release preset of this compiler lints: the source with clang-tidy under clang++,
       # the packages under the first compiler.
       set(lints "")
-      if(NOT compiler STREQUAL g++)
+      if(compiler STREQUAL clang++)
         list(APPEND lints [=["QUORVANE_LINT": "tidy"]=])
       endif()
       if(first)
@@ -87,7 +87,9 @@ foreach(pass native cross)
       if(NOT first)
         string(APPEND name -${hidden})
       endif()
-      if(NOT compiler STREQUAL g++)
+      # clang++ as a second compiler comes from its hidden preset; any other (a record's own
+      # clang++-N) only as the first, which the toolchain file picks.
+      if(compiler STREQUAL clang++)
         set(inherits base ${hidden} release)
       endif()
       preset(${name} "${inherits}" ${arch} "${lints}")

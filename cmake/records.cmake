@@ -15,7 +15,7 @@ endfunction()
 # quorvane_read_record(ARCH): ARCH's facts, QUORVANE_*, in the caller's scope.
 macro(quorvane_read_record arch)
   set(QUORVANE_RECORD_ONLY ON)
-  foreach(fact ARCH_FLAGS LINK_FLAGS EMULATOR_ARGS BINUTILS NO_LIBC RUNTIME)
+  foreach(fact ARCH_FLAGS LINK_FLAGS EMULATOR_ARGS BINUTILS NO_LIBC LLVM LINTIAN RUNTIME)
     unset(QUORVANE_${fact})
   endforeach()
   include(${QUORVANE_RECORDS}/${arch}.cmake)

@@ -61,6 +61,17 @@ case $kind in
   tidy)
     build=$3 compiler=$4
     need run-clang-tidy clang-tidy
+    # A record that only one newer LLVM release builds (its llvm fact) targets what this
+    # clang-tidy cannot parse, and that release's clang-tidy has checks of its own that the
+    # project's configuration does not yet answer: its C++ is the other builds' but for its
+    # syscall.h.
+    # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
+    . "$(dirname "$0")/../package/fact.sh"
+    llvm=$(fact "$build" llvm)
+    [ -z "$llvm" ] || {
+      echo "a clang++-$llvm build, whose target this clang-tidy does not know: not checked"
+      exit 77
+    }
     # The compile commands must be clang's: clang-tidy parses them as clang would.
     [ "$compiler" = Clang ] || {
       echo "a $compiler build: clang-tidy reads clang++'s compile commands (configure with clang++)"

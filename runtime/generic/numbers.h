@@ -1,4 +1,5 @@
-// The system-call numbers this program uses, from the kernel's generic table (arm64, RISC-V).
+// The system-call numbers this program uses, from the kernel's generic table (arm64, RISC-V,
+// loong64, hexagon).
 #pragma once
 
 namespace runtime {

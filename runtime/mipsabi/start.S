@@ -20,6 +20,18 @@
 #include "words.S"
 #include "gp.S"
 
+/* pick d, s, c: d = s where c is 0, else d as it was. Release 6 removed movz; there it is
+   two selects and an or, in $12 and $13, which nothing else here holds. */
+        .macro  pick d, s, c
+#if __mips_isa_rev >= 6
+        seleqz  $12, \s, \c
+        selnez  $13, \d, \c
+        or      \d, $12, $13
+#else
+        movz    \d, \s, \c
+#endif
+        .endm
+
 /* The dynamic section's entries read here. */
         .equ    dt_pltgot, 3                    /* the GOT's address */
         .equ    dt_mips_local_gotno, 0x7000000a /* entries before the global ones */
@@ -56,16 +68,16 @@ __start:
         beqz    $t8, 3f
         li      $v0, dt_pltgot
         xor     $v0, $v0, $t8
-        movz    $a1, $t9, $v0
+        pick    $a1, $t9, $v0
         li      $v0, dt_mips_local_gotno
         xor     $v0, $v0, $t8
-        movz    $a2, $t9, $v0
+        pick    $a2, $t9, $v0
         li      $v0, dt_mips_gotsym
         xor     $v0, $v0, $t8
-        movz    $a3, $t9, $v0
+        pick    $a3, $t9, $v0
         li      $v0, dt_mips_symtabno
         xor     $v0, $v0, $t8
-        movz    $v1, $t9, $v0
+        pick    $v1, $t9, $v0
         b       2b
 3:      addw    $a1, $a1, $s1           /* the GOT's run-time address */
 

@@ -1,0 +1,19 @@
+/* Process entry on loong64: what C++ cannot do before runtime_entry (start.cpp) runs. */
+
+/* The kernel enters with $sp at argc, which the ABI has 16-byte aligned at a call; it is
+   aligned again all the same, at the cost of one instruction. The frame pointer and the
+   return address are cleared so that a debugger sees the outermost frame. `bl` is
+   pc-relative, and so is all the compiled code's access to its own constants
+   (pcalau12i), so nothing needs relocating. Nothing here reads argc, argv or the
+   environment. */
+        .text
+        .globl  _start
+        .type   _start, @function
+_start:
+        move    $fp, $zero
+        move    $ra, $zero
+        bstrins.d $sp, $zero, 3, 0
+        bl      runtime_entry
+        .size   _start, . - _start
+
+        .section .note.GNU-stack, "", @progbits
