@@ -1,12 +1,14 @@
-# What every package check shares: the build's facts, how a check fails or is skipped, and
-# how the executable a package ships is run and compared. Sourced, with the build folder as
-# $1 (its facts: BUILD/package/facts, read through `fact`).
+# What every package check shares: the build's facts, what its install puts in place, and
+# how the executable a package ships is run and compared; with ../lib.sh's fail, skip, need
+# and finish, in C's locale. Sourced, with the build folder as $1 (its facts:
+# BUILD/package/facts, read through `fact`).
 # The facts are read by the checks that source this.
 # shellcheck shell=bash disable=SC2034
 set -euo pipefail
 shopt -s inherit_errexit
-# shellcheck source-path=SCRIPTDIR source=report.sh
-. "$(dirname "${BASH_SOURCE[0]}")/report.sh"
+# shellcheck source-path=SCRIPTDIR source=../lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+c_locale
 # shellcheck source-path=SCRIPTDIR source=../fact.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../fact.sh"
 build=$1
@@ -26,26 +28,6 @@ image=$(fact "$build" image)
 emulator_words=$(fact "$build" emulator)
 # The emulator and its arguments, as words; none natively.
 read -ra emulator <<<"$emulator_words"
-line='Hello, world! This is a placeholder.'
-# Exit status 77 is ctest's skip (SKIP_RETURN_CODE), with the reason as the test's output.
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
-need() {
-  local tool package
-  for tool; do
-    package=$(package_of "$tool")
-    command -v "$tool" >/dev/null || skip "no $tool here (apt-get install -y $package)"
-  done
-}
-package_of() {
-  case $1 in
-    dpkg-deb) echo dpkg ;;
-    rpmbuild) echo rpm ;;
-    *) echo "$1" ;;
-  esac
-}
 # A scratch folder of the test's own, under the build, made empty.
 scratch() {
   work=$build/package/check/$1

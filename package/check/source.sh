@@ -5,10 +5,11 @@
 # group write. Each compiler meets each build type once and each folder once (the table
 # below), so ten builds cover both.
 # Usage: source.sh   (from a clone: it makes the source tarball of its HEAD)
-# shellcheck source-path=SCRIPTDIR source=report.sh
-. "$(dirname "$0")/report.sh"
 set -euo pipefail
 shopt -s inherit_errexit
+# shellcheck source-path=SCRIPTDIR source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+c_locale
 [ $# -eq 0 ] || {
   echo "usage: $0" >&2
   exit 2
@@ -45,6 +46,7 @@ tarball=$("$top/package/source" "$work") || {
 }
 # tree N KIND: a tree of its own for case N, its top printed: the tarball unpacked, or a
 # clone of HEAD; either one level down, so that ../out is still the case's own.
+# shellcheck disable=SC2317 # run by run, below
 tree() {
   mkdir -p "$work/$1"
   if [ "$2" = tarball ]; then
@@ -59,6 +61,7 @@ tree() {
 # given as a packager gives them. Less clang-tidy, half of a clang++ build's time: it reads
 # the compile commands, not the tree, so no folder can mislead it, and CI runs it in the
 # clang++ presets (Debug and Release) and the Fedora-style build (RelWithDebInfo).
+# shellcheck disable=SC2317 # run through spawn (../lib.sh), in the pool below
 run() {
   local kind folder compiler type dir
   read -r kind folder compiler type <<<"${cases[$1]}"
@@ -70,26 +73,15 @@ run() {
   cmake --build "$folder"
   ctest --test-dir "$folder" --output-on-failure -E '^lint\.tidy$'
 }
-# The cases side by side, each build and its tests two cores wide; each a job of its own,
-# never tested, so that set -e holds in it and its first failing step ends it. Its status
-# and time are written as it exits, whatever ends it.
-jobs=$(($(nproc) / 2))
-((jobs >= 1)) || jobs=1
+# The cases side by side, each build and its tests two cores wide, each a job of the pool
+# (../lib.sh) with its status and time in N.status.
 export CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=2
-running=0
+cores=$(nproc)
+pool $((cores / 2))
 for i in "${!cases[@]}"; do
-  (
-    SECONDS=0
-    trap 'echo "$? $SECONDS" >"$work/$i.status"' EXIT
-    run "$i" >"$work/$i.log" 2>&1
-  ) &
-  running=$((running + 1))
-  if ((running >= jobs)); then
-    wait -n
-    running=$((running - 1))
-  fi
+  spawn "$work/$i.status" run "$i" >"$work/$i.log" 2>&1
 done
-wait
+drain
 for i in "${!cases[@]}"; do
   read -r status seconds <"$work/$i.status"
   summary=$(grep -E 'tests passed|tests failed' "$work/$i.log" || echo "no tests ran")

@@ -89,7 +89,6 @@ deb=$dir/quorvane_${revision}_$host_arch.deb
 for file in "$changes" "$deb" "$dir/quorvane_${revision}_$host_arch.buildinfo"; do
   [ -f "$file" ] || fail "sbuild made no ${file##*/}"
 done
-# shellcheck disable=SC2154 # counted by ../check/report.sh
 [ "$failures" -eq 0 ] || finish "-"
 # Kept beside the build: what was built, with what, and the packages.
 [ "$dir" = "$work" ] || cp "$dir"/*.dsc "$dir"/*.debian.tar.* "$dir"/*.buildinfo "$dir"/*.changes "$dir"/*.deb "$work/"

@@ -5,12 +5,9 @@
 # Usage: versions.sh SOURCE VERSION
 set -euo pipefail
 shopt -s inherit_errexit
+# shellcheck source-path=SCRIPTDIR source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
 source=$1 version=$2
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 same() {
   if [ "$2" = "$3" ]; then echo "$1: $2"; else fail "$1 is '$2', the project's version $3"; fi
 }
