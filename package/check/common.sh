@@ -34,6 +34,21 @@ scratch() {
   rm -rf "$work"
   mkdir -p "$work"
 }
+# installed PREFIX COMPONENT...: what `cmake --install` puts in place for those components,
+# one file a line, sorted, each path under the install's prefix written after PREFIX
+# (./usr/bin/quorvane for ./usr/): what each package must hold, in its own layout, so that a
+# file the install gains or loses is expected by every check. "quorvane" is the command's
+# own; "debian", what only the .deb adds (package/CMakeLists.txt).
+installed() {
+  local prefix=$1 component stage=$work/installed
+  shift
+  rm -rf "$stage"
+  for component; do
+    cmake --install "$build" --component "$component" --prefix "$stage" >/dev/null
+  done
+  find "$stage" -type f -printf '%P\n' | sed "s|^|$prefix|" | LC_ALL=C sort
+  rm -rf "$stage"
+}
 # The executable as every package ships it, into `shipped`: the build's, installed stripped.
 ship() {
   cmake --install "$build" --component quorvane --prefix "$work/shipped" --strip >/dev/null
@@ -53,6 +68,23 @@ writes_line() {
 only_in() {
   other=$2 awk 'BEGIN { n = split(ENVIRON["other"], lines, "\n"); for (i = 1; i <= n; i++) seen[lines[i]] = 1 }
     $0 != "" && !($0 in seen)' <<<"$1" | sort
+}
+# rpm_holds RPM: the RPM needs only rpm's own features (a static executable needs nothing),
+# owns the install's files under /usr and the one folder that is its own (not /usr/share/man
+# and the rest), beside any build-id links, and marks the copyright file its licence.
+rpm_holds() {
+  local needs requires owned expected licences
+  needs=$(rpm -qp --requires "$1")
+  requires=$(grep -v '^rpmlib(' <<<"$needs" || true)
+  [ -z "$requires" ] || fail "requires ${requires//$'\n'/ }"
+  owned=$(rpm -qpl "$1")
+  owned=$(grep -v '^/usr/lib/\.build-id' <<<"$owned" || true)
+  expected=$(installed /usr/ quorvane)
+  same_list "files the RPM owns, less any build-id links" "$expected
+/usr/share/doc/quorvane" "$owned"
+  licences=$(rpm -qpL "$1")
+  [ "$licences" = /usr/share/doc/quorvane/copyright ] ||
+    fail "the licence files are '$licences', not the copyright file"
 }
 # Compares two lists, one entry a line, and fails naming what is missing and what is extra.
 same_list() {

@@ -63,17 +63,8 @@ held=$(rpm -qpl "$srpm")
 same_list "what the source RPM holds" "quorvane-$version.tar.gz
 quorvane.spec" "$held"
 
-# A static executable needs nothing: only rpm's own features (no rtld(GNU_HASH)).
-requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(' || true)
-[ -z "$requires" ] || fail "requires ${requires//$'\n'/ }"
-owned=$(rpm -qpl "$rpm" | grep -v '^/usr/lib/\.build-id')
-same_list "files the RPM owns, less its build-id links" "/usr/bin/quorvane
-/usr/share/doc/quorvane
-/usr/share/doc/quorvane/copyright
-/usr/share/man/man1/quorvane.1.gz" "$owned"
-licences=$(rpm -qpL "$rpm")
-[ "$licences" = /usr/share/doc/quorvane/copyright ] ||
-  fail "the licence files are '$licences', not the copyright file"
+# Needing nothing (no rtld(GNU_HASH) either), owning what the build's install puts in place.
+rpm_holds "$rpm"
 
 # shellcheck disable=SC2046 # one word a package
 lint=$(rpmlint -c "$source/package/rpmlint.toml" "$spec" "$srpm" $(for name in $rpms; do echo "$work/one/RPMS/$rpm_arch/$name"; done)) ||
