@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The RPM spec, built as Fedora builds it but with this machine's rpm: `rpmbuild -ba` from the
-# source tarball (the spec its own), the suite run in %check, a source RPM and the binary RPM
-# (with -debuginfo where find-debuginfo can work), nothing required beyond rpm's own features,
-# rpmlint silent with package/rpmlint.toml; the same payloads from a second build in another
-# folder without the check; installed into an empty root, where it runs.
+# The RPM build file, built as Fedora builds it but with this machine's rpm: `rpmbuild -ba` from
+# the source tarball (the RPM build file its own), the suite run in %check, a source RPM and
+# the binary RPM (with -debuginfo where find-debuginfo can work), nothing required beyond
+# rpm's own features, owning what the build's install puts in place, rpmlint silent with
+# package/rpmlint.toml; the same payloads from a second build in another folder without the
+# check; the release's source RPM (package/srpm) the same bytes from two folders; installed
+# into an empty root, where it runs.
 # Usage: rpm.sh BUILD COMPILER_ID   (the build, and its compiler)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
@@ -61,6 +63,27 @@ named=$(rpm -qp --qf '%{SOURCERPM}' "$rpm")
 [ "$named" = "${srpm##*/}" ] || fail "the RPM names another source RPM"
 held=$(rpm -qpl "$srpm")
 same_list "what the source RPM holds" "quorvane-$version.tar.gz
+quorvane.spec" "$held"
+
+# The source RPM as the release makes it (package/srpm), twice from the tarball, in two
+# folders (TMPDIR) a second apart under two umasks, without the caller's SOURCE_DATE_EPOCH:
+# the same bytes, dated by the newest changelog entry (midnight UTC of its day, as rpm reads
+# it), its files too, from the build host "reproducible".
+mkdir -p "$work/srpm/one" "$work/srpm/two/elsewhere"
+(umask 022 && TMPDIR=$work/srpm/one env -u SOURCE_DATE_EPOCH "$source/package/srpm" \
+  "$work/quorvane-$version.tar.gz" "$work/srpm/one/out") >/dev/null
+sleep 1
+(umask 002 && TMPDIR=$work/srpm/two/elsewhere env -u SOURCE_DATE_EPOCH "$source/package/srpm" \
+  "$work/quorvane-$version.tar.gz" "$work/srpm/two/out") >/dev/null
+one=$work/srpm/one/out/${srpm##*/} two=$work/srpm/two/out/${srpm##*/}
+cmp "$one" "$two" || fail "package/srpm makes two source RPMs in two folders"
+day=$(sed -n 's/^ -- .*  [A-Z][a-z][a-z], \([0-9]* [A-Z][a-z][a-z] [0-9]*\) .*/\1/p;T;q' "$source/package/changelog")
+when=$(TZ=UTC date -d "$day" +%s)
+made=$(rpm -qp --qf '%{BUILDHOST} %{BUILDTIME} [%{FILEMTIMES} ]' "$one")
+[ "$made" = "reproducible $when $when $when " ] ||
+  fail "package/srpm's build host, build time and files' times are '$made', not 'reproducible' and $when"
+held=$(rpm -qpl "$one")
+same_list "what package/srpm's source RPM holds" "quorvane-$version.tar.gz
 quorvane.spec" "$held"
 
 # Needing nothing (no rtld(GNU_HASH) either), owning what the build's install puts in place.
