@@ -2,8 +2,9 @@
 # The README's test command as distributions run it: from the source tarball and from a
 # fresh clone, in the build folders their tools choose, inside the tree or beside it, with
 # each compiler over every build type, all under another language and a umask that lets the
-# group write. Each compiler meets each build type once and each folder once (the table
-# below), so ten builds cover both.
+# group write. Each compiler meets each build type once and each folder at least once, and
+# debhelper's folder and the one beside the tree in both the tarball and a clone (the table
+# below): ten builds cover them all.
 # Usage: source.sh   (from a clone: it makes the source tarball of its HEAD)
 set -euo pipefail
 shopt -s inherit_errexit

@@ -13,8 +13,8 @@ need rpmbuild rpmlint rpm2cpio rpm
 scratch_distro rpm
 [[ $work != *' '* ]] || skip "rpmbuild takes no folder whose path holds a space: $work"
 tarball
-spec=$work/quorvane.spec
-tar -xzf "$work/quorvane-$version.tar.gz" -O "quorvane-$version/package/quorvane.spec" >"$spec" ||
+rpm_file=$work/quorvane.spec
+tar -xzf "$work/quorvane-$version.tar.gz" -O "quorvane-$version/package/quorvane.spec" >"$rpm_file" ||
   {
     fail "the source tarball holds no package/quorvane.spec"
     finish
@@ -32,7 +32,7 @@ build() {
   mkdir -p "$top/SOURCES"
   cp "$work/quorvane-$version.tar.gz" "$top/SOURCES/"
   timed "rpmbuild -ba $*" "$top.log" timeout 900 rpmbuild -ba "${nodeps[@]}" --define "_topdir $top" \
-    --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$spec"
+    --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$rpm_file"
   [ "$status" -eq 0 ] || {
     tail -n 60 "$top.log"
     fail "rpmbuild -ba $* failed (the whole log: $top.log)"
@@ -90,7 +90,7 @@ quorvane.spec" "$held"
 rpm_holds "$rpm"
 
 # shellcheck disable=SC2046 # one word a package
-lint=$(rpmlint -c "$source/package/rpmlint.toml" "$spec" "$srpm" $(for name in $rpms; do echo "$work/one/RPMS/$rpm_arch/$name"; done)) ||
+lint=$(rpmlint -c "$source/package/rpmlint.toml" "$rpm_file" "$srpm" $(for name in $rpms; do echo "$work/one/RPMS/$rpm_arch/$name"; done)) ||
   true # its status says no more than what it prints, checked below
 printf '%s\n' "$lint"
 if grep -q ': [EWI]: ' <<<"$lint" || ! grep -q ' 0 errors, 0 warnings, 0 badness;' <<<"$lint"; then

@@ -18,7 +18,7 @@ build=$1
 source=$(fact "$build" source)
 version=$(fact "$build" version)
 summary=$(fact "$build" summary)
-rpm_changelog=$(fact "$build" rpm_changelog)
+made_changelog=$(fact "$build" rpm_changelog)
 description=$(<"$source/package/description")
 # same WHAT GOT EXPECTED: WHAT is as the project has it, or a failure that shows both.
 same() {
@@ -47,19 +47,19 @@ if [ -f "$source/debian/changelog" ]; then
 else
   echo "no debian/ here (a source tarball leaves it out): the other recipes alone"
 fi
-spec=$source/package/quorvane.spec
-spec_version=$(sed -n 's/^Version: *//p' "$spec")
-same "the RPM build file's Version" "$spec_version" "$version"
-entries=$(sed -n '/^%changelog/,$s/^\* .* - \([^ ]*\)-[^-]*$/\1/p' "$spec")
+rpm_file=$source/package/quorvane.spec
+rpm_version=$(sed -n 's/^Version: *//p' "$rpm_file")
+same "the RPM build file's Version" "$rpm_version" "$version"
+entries=$(sed -n '/^%changelog/,$s/^\* .* - \([^ ]*\)-[^-]*$/\1/p' "$rpm_file")
 same "the RPM build file's newest %changelog entry" "${entries%%$'\n'*}" "$version"
-spec_summary=$(sed -n 's/^Summary: *//p' "$spec")
-same "the RPM build file's Summary" "$spec_summary" "${summary^}"
+rpm_summary=$(sed -n 's/^Summary: *//p' "$rpm_file")
+same "the RPM build file's Summary" "$rpm_summary" "${summary^}"
 # From %description to the next section, less the empty lines before it.
-spec_description=$(sed -n '/^%description$/,/^%/{ /^%/d; p; }' "$spec")
-same "the RPM build file's %description" "$spec_description" "$description"
-spec_changelog=$(sed -n '/^%changelog$/,${ /^%changelog$/d; p; }' "$spec")
-made=$(<"$rpm_changelog")
-same "the RPM build file's %changelog" "$spec_changelog" "$made"
+rpm_description=$(sed -n '/^%description$/,/^%/{ /^%/d; p; }' "$rpm_file")
+same "the RPM build file's %description" "$rpm_description" "$description"
+rpm_changelog=$(sed -n '/^%changelog$/,${ /^%changelog$/d; p; }' "$rpm_file")
+made=$(<"$made_changelog")
+same "the RPM build file's %changelog" "$rpm_changelog" "$made"
 pkgver=$(sed -n 's/^pkgver=//p' "$source/package/PKGBUILD")
 same "the PKGBUILD's pkgver" "$pkgver" "$version"
 pkgdesc=$(sed -n "s/^pkgdesc='\(.*\)'$/\1/p" "$source/package/PKGBUILD")
