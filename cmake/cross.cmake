@@ -42,10 +42,11 @@
 # its facts and nothing else. As a toolchain file, it makes a cross build: Debian's cross g++
 # for the triple or, with CMAKE_CXX_COMPILER=clang++, clang targeting the triple and linking
 # with the same cross binutils.
-foreach(fact ARCH PROCESSOR TRIPLE COMPILERS DEBUG PRESETS MACROS NO_PIE RUNTIME EMULATOR DEB_ARCH
-    RPM_ARCH PLATFORM ELF_MACHINE ELF_CLASS ELF_DATA ELF_FLAGS RELATIVE)
+set(QUORVANE_RECORD_FILE ${CMAKE_PARENT_LIST_FILE})
+include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
+foreach(fact IN LISTS QUORVANE_FACTS)
   if(NOT DEFINED QUORVANE_${fact})
-    message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE} does not say QUORVANE_${fact}")
+    message(FATAL_ERROR "${QUORVANE_RECORD_FILE} does not say QUORVANE_${fact}")
   endif()
 endforeach()
 if(NOT DEFINED QUORVANE_BINUTILS)

@@ -1,7 +1,14 @@
 # The records, cmake/ARCH.cmake, read for their facts: by a native build, to know which
-# architecture it builds for, and by the presets' generator (cmake/presets.cmake). Every
-# file in cmake/ is a record but this one, cross.cmake and presets.cmake.
+# architecture it builds for, and by the presets' generator (cmake/presets.cmake); and the
+# list of their facts, which every record's cross.cmake checks. Every file in cmake/ is a
+# record but this one, cross.cmake and presets.cmake.
 set(QUORVANE_RECORDS ${CMAKE_CURRENT_LIST_DIR})
+# A record's facts, QUORVANE_NAME for each NAME (cmake/cross.cmake says what each is): every
+# record says the first list's; the second's only where its architecture needs them. Checked
+# by cross.cmake, and written into every build's facts (package/CMakeLists.txt).
+set(QUORVANE_FACTS ARCH PROCESSOR TRIPLE COMPILERS DEBUG PRESETS MACROS NO_PIE RUNTIME EMULATOR
+  DEB_ARCH RPM_ARCH PLATFORM ELF_MACHINE ELF_CLASS ELF_DATA ELF_FLAGS RELATIVE)
+set(QUORVANE_OPTIONAL_FACTS ARCH_FLAGS LINK_FLAGS EMULATOR_ARGS BINUTILS NO_LIBC LLVM LINTIAN)
 
 # quorvane_records(OUT): the architectures that have a record, by name.
 function(quorvane_records out)
@@ -15,7 +22,7 @@ endfunction()
 # quorvane_read_record(ARCH): ARCH's facts, QUORVANE_*, in the caller's scope.
 macro(quorvane_read_record arch)
   set(QUORVANE_RECORD_ONLY ON)
-  foreach(fact ARCH_FLAGS LINK_FLAGS EMULATOR_ARGS BINUTILS NO_LIBC LLVM LINTIAN RUNTIME)
+  foreach(fact IN LISTS QUORVANE_OPTIONAL_FACTS)
     unset(QUORVANE_${fact})
   endforeach()
   include(${QUORVANE_RECORDS}/${arch}.cmake)

@@ -6,19 +6,13 @@
 # ends it.
 set -euo pipefail
 shopt -s inherit_errexit
-# The tools' output is read in C's words, whatever the caller's language (gettext would
-# take LANGUAGE's over any locale but C's).
-export LC_ALL=C
-unset LANGUAGE
+# fail, the line and C's locale for the tools' output: package/lib.sh.
+# shellcheck source-path=SCRIPTDIR source=../package/lib.sh
+. "$(dirname "$0")/../package/lib.sh"
+c_locale
 exe=$(realpath "$1")
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-line='Hello, world! This is a placeholder.'
 checked=() unchecked=()
 
 # Each tool is first tried on `true`, so that a machine where it cannot work is told from a

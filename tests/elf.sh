@@ -10,20 +10,15 @@
 # (readelf refusing the file, say) ends it.
 set -euo pipefail
 shopt -s inherit_errexit
-# The tools' output is read in C's words, whatever the caller's language (gettext would
-# take LANGUAGE's over any locale but C's).
-export LC_ALL=C
-unset LANGUAGE
+# fail and C's locale for the tools' output: package/lib.sh.
+# shellcheck source-path=SCRIPTDIR source=../package/lib.sh
+. "$(dirname "$0")/../package/lib.sh"
+c_locale
 # Each loop reads a variable that readelf's output was read into, not a process
 # substitution: bash names that one /dev/fd/63 and closes it once it has reaped the process
 # writing it, which a slow machine (a root run through qemu-user) can do before the loop
 # opens the name; and a failing readelf ends the check rather than passing unseen.
 build=${QUORVANE_TESTED:?names no build whose executable to check}
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # What the architecture's record (cmake/ARCH.cmake) says its executables are: its machine as
 # readelf names it, its ELF class and byte order, what readelf's Flags line must say where one

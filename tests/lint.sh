@@ -15,13 +15,10 @@ listed=$(bash "$(dirname "$0")/files.sh" "$source") || {
   echo "FAIL: cannot list the project's files in $source"
   exit 1
 }
+# need and skip: package/lib.sh.
+# shellcheck source-path=SCRIPTDIR source=../package/lib.sh
+. "$(dirname "$0")/../package/lib.sh"
 cd "$source"
-need() {
-  command -v "$1" >/dev/null || {
-    echo "no $1 here (apt-get install -y $2): not checked"
-    exit 77
-  }
-}
 # The shell scripts among them: named .sh, or starting with a line that runs sh or bash.
 scripts() {
   local file first
@@ -36,19 +33,19 @@ scripts() {
 }
 case $kind in
   format)
-    need clang-format clang-format
+    need clang-format
     grep -E '\.(cpp|h)$' <<<"$listed" | mapfile -t sources
     clang-format --dry-run --Werror "${sources[@]}" || exit 1
     echo "${#sources[@]} C++ files formatted as .clang-format says"
     ;;
   shell)
-    need shellcheck shellcheck
+    need shellcheck
     scripts | mapfile -t scripts
     shellcheck -x "${scripts[@]}" || exit 1
     echo "shellcheck (.shellcheckrc: all checks but those it says why not) has nothing to say of ${scripts[*]}"
     ;;
   shfmt)
-    need shfmt shfmt
+    need shfmt
     scripts | mapfile -t scripts
     # shfmt takes its options from .editorconfig.
     shfmt -d "${scripts[@]}" ||
@@ -60,7 +57,7 @@ case $kind in
     ;;
   tidy)
     build=$3 compiler=$4
-    need run-clang-tidy clang-tidy
+    need run-clang-tidy
     # A record that only one newer LLVM release builds (its llvm fact) targets what this
     # clang-tidy cannot parse, and that release's clang-tidy has checks of its own that the
     # project's configuration does not yet answer: its C++ is the other builds' but for its
@@ -68,15 +65,10 @@ case $kind in
     # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
     . "$(dirname "$0")/../package/fact.sh"
     llvm=$(fact "$build" llvm)
-    [ -z "$llvm" ] || {
-      echo "a clang++-$llvm build, whose target this clang-tidy does not know: not checked"
-      exit 77
-    }
+    [ -z "$llvm" ] || skip "a clang++-$llvm build, whose target this clang-tidy does not know: not checked"
     # The compile commands must be clang's: clang-tidy parses them as clang would.
-    [ "$compiler" = Clang ] || {
-      echo "a $compiler build: clang-tidy reads clang++'s compile commands (configure with clang++)"
-      exit 77
-    }
+    [ "$compiler" = Clang ] ||
+      skip "a $compiler build: clang-tidy reads clang++'s compile commands (configure with clang++)"
     [ -f "$build/compile_commands.json" ] || {
       echo "no $build/compile_commands.json"
       exit 1

@@ -4,10 +4,10 @@
 # Usage: reference.sh STRIP READELF EXECUTABLE REFERENCE
 set -euo pipefail
 shopt -s inherit_errexit
-# The tools' output is read in C's words, whatever the caller's language (gettext would
-# take LANGUAGE's over any locale but C's).
-export LC_ALL=C
-unset LANGUAGE
+# The tools' output in C's words: package/lib.sh.
+# shellcheck source-path=SCRIPTDIR source=../package/lib.sh
+. "$(dirname "$0")/../package/lib.sh"
+c_locale
 strip=$1 readelf=$2 executable=$3 reference=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -4,8 +4,9 @@
 # shellcheck shell=bash
 set -euo pipefail
 shopt -s inherit_errexit
-# shellcheck source-path=SCRIPTDIR source=report.sh
-. "$(dirname "${BASH_SOURCE[0]}")/report.sh"
+# shellcheck source-path=SCRIPTDIR source=../lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+c_locale
 # shellcheck source-path=SCRIPTDIR source=../fact.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../fact.sh"
 # first_per NAME BUILD...: into `chosen`, the first build of each value of the fact NAME,

@@ -1,12 +1,14 @@
-# What every package check shares: the build's facts, how a check fails or is skipped, and
-# how the executable a package ships is run and compared. Sourced, with the build folder as
-# $1 (its facts: BUILD/package/facts, read through `fact`).
+# What every package check shares: the build's facts, what its install puts in place, and
+# how the executable a package ships is run and compared; with ../lib.sh's fail, skip, need
+# and finish, in C's locale. Sourced, with the build folder as $1 (its facts:
+# BUILD/package/facts, read through `fact`).
 # The facts are read by the checks that source this.
 # shellcheck shell=bash disable=SC2034
 set -euo pipefail
 shopt -s inherit_errexit
-# shellcheck source-path=SCRIPTDIR source=report.sh
-. "$(dirname "${BASH_SOURCE[0]}")/report.sh"
+# shellcheck source-path=SCRIPTDIR source=../lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+c_locale
 # shellcheck source-path=SCRIPTDIR source=../fact.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../fact.sh"
 build=$1
@@ -27,31 +29,26 @@ emulator_words=$(fact "$build" emulator)
 package_lint=$(fact "$build" package_lint)
 # The emulator and its arguments, as words; none natively.
 read -ra emulator <<<"$emulator_words"
-line='Hello, world! This is a placeholder.'
-# Exit status 77 is ctest's skip (SKIP_RETURN_CODE), with the reason as the test's output.
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
-need() {
-  local tool package
-  for tool; do
-    package=$(package_of "$tool")
-    command -v "$tool" >/dev/null || skip "no $tool here (apt-get install -y $package)"
-  done
-}
-package_of() {
-  case $1 in
-    dpkg-deb) echo dpkg ;;
-    rpmbuild) echo rpm ;;
-    *) echo "$1" ;;
-  esac
-}
 # A scratch folder of the test's own, under the build, made empty.
 scratch() {
   work=$build/package/check/$1
   rm -rf "$work"
   mkdir -p "$work"
+}
+# installed PREFIX COMPONENT...: what `cmake --install` puts in place for those components,
+# one file a line, sorted, each path under the install's prefix written after PREFIX
+# (./usr/bin/quorvane for ./usr/): what each package must hold, in its own layout, so that a
+# file the install gains or loses is expected by every check. "quorvane" is the command's
+# own; "debian", what only the .deb adds (package/CMakeLists.txt).
+installed() {
+  local prefix=$1 component stage=$work/installed
+  shift
+  rm -rf "$stage"
+  for component; do
+    cmake --install "$build" --component "$component" --prefix "$stage" >/dev/null
+  done
+  find "$stage" -type f -printf '%P\n' | sed "s|^|$prefix|" | LC_ALL=C sort
+  rm -rf "$stage"
 }
 # The executable as every package ships it, into `shipped`: the build's, installed stripped.
 ship() {
@@ -72,6 +69,23 @@ writes_line() {
 only_in() {
   other=$2 awk 'BEGIN { n = split(ENVIRON["other"], lines, "\n"); for (i = 1; i <= n; i++) seen[lines[i]] = 1 }
     $0 != "" && !($0 in seen)' <<<"$1" | sort
+}
+# rpm_holds RPM: the RPM needs only rpm's own features (a static executable needs nothing),
+# owns the install's files under /usr and the one folder that is its own (not /usr/share/man
+# and the rest), beside any build-id links, and marks the copyright file its licence.
+rpm_holds() {
+  local needs requires owned expected licences
+  needs=$(rpm -qp --requires "$1")
+  requires=$(grep -v '^rpmlib(' <<<"$needs" || true)
+  [ -z "$requires" ] || fail "requires ${requires//$'\n'/ }"
+  owned=$(rpm -qpl "$1")
+  owned=$(grep -v '^/usr/lib/\.build-id' <<<"$owned" || true)
+  expected=$(installed /usr/ quorvane)
+  same_list "files the RPM owns, less any build-id links" "$expected
+/usr/share/doc/quorvane" "$owned"
+  licences=$(rpm -qpL "$1")
+  [ "$licences" = /usr/share/doc/quorvane/copyright ] ||
+    fail "the licence files are '$licences', not the copyright file"
 }
 # Compares two lists, one entry a line, and fails naming what is missing and what is extra.
 same_list() {

@@ -35,13 +35,11 @@ for name in Depends Pre-Depends Recommends; do
   [ -z "$got" ] || fail "a $name line: $got"
 done
 
+# What the install puts in place, the command's and Debian's own, under /usr.
 contents=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { print $NF }' <<<"$contents")
-same_list "files in the .deb" "./usr/bin/quorvane
-./usr/share/doc/quorvane/changelog.gz
-./usr/share/doc/quorvane/copyright
-./usr/share/lintian/overrides/quorvane
-./usr/share/man/man1/quorvane.1.gz" "$files"
+expected=$(installed ./usr/ quorvane debian)
+same_list "files in the .deb" "$expected" "$files"
 owners=$(awk '$2 != "root/root" { print $NF " is owned by " $2 }' <<<"$contents")
 [ -z "$owners" ] || fail "entries not owned by root: $owners"
 

@@ -12,12 +12,11 @@ DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null || {
   fail "install into a DESTDIR"
   finish
 }
-installed=$(find "$work/stage" -type f)
-same_list "files installed" "$work/stage/usr/bin/quorvane
-$work/stage/usr/share/doc/quorvane/changelog.gz
-$work/stage/usr/share/doc/quorvane/copyright
-$work/stage/usr/share/lintian/overrides/quorvane
-$work/stage/usr/share/man/man1/quorvane.1.gz" "$installed"
+# Everything installed is of the components the packages are made of, and lands under the
+# DESTDIR as under a prefix.
+staged=$(find "$work/stage" -type f -printf '%P\n')
+expected=$(installed usr/ quorvane debian)
+same_list "files installed into a DESTDIR" "$expected" "$staged"
 writes_line "$work/stage/usr/bin/quorvane" "the installed executable"
 if command -v man >/dev/null; then
   warnings=$(man --warnings -l "$work/stage/usr/share/man/man1/quorvane.1.gz" 2>&1 >/dev/null)

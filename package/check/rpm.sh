@@ -37,19 +37,7 @@ rpm -qip "$rpm" 2>/dev/null
 fields=$(rpm -qp --qf '%{NAME} %{VERSION}-%{RELEASE} %{ARCH} %{LICENSE} %{PREFIXES}' "$rpm")
 [ "$fields" = "quorvane $version-1 $rpm_arch MIT (none)" ] ||
   fail "name, version, architecture, licence and prefixes are '$fields', not 'quorvane $version-1 $rpm_arch MIT (none)'"
-# A static executable needs nothing: only rpm's own features are required.
-needs=$(rpm -qp --requires "$rpm")
-requires=$(grep -v '^rpmlib(' <<<"$needs" || true)
-[ -z "$requires" ] || fail "requires ${requires//$'\n'/ }"
-# Its own files and the one folder that is its own; /usr/share/man and the rest are not.
-owned=$(rpm -qpl "$rpm")
-same_list "files the RPM owns" "/usr/bin/quorvane
-/usr/share/doc/quorvane
-/usr/share/doc/quorvane/copyright
-/usr/share/man/man1/quorvane.1.gz" "$owned"
-licences=$(rpm -qpL "$rpm")
-[ "$licences" = /usr/share/doc/quorvane/copyright ] ||
-  fail "the licence files are '$licences', not the copyright file"
+rpm_holds "$rpm"
 
 # rpmlint's status says no more than what it prints, checked below.
 if [ "$package_lint" = yes ]; then

@@ -8,10 +8,11 @@
 # so here clang++ meets None and MinSizeRel, g++ MinSizeRel and RelWithDebInfo, and Debug
 # again from the tarball, where the debuggers' test runs.
 # Usage: source.sh   (from a clone: it makes the source tarball of its HEAD)
-# shellcheck source-path=SCRIPTDIR source=report.sh
-. "$(dirname "$0")/report.sh"
 set -euo pipefail
 shopt -s inherit_errexit
+# shellcheck source-path=SCRIPTDIR source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+c_locale
 [ $# -eq 0 ] || {
   echo "usage: $0" >&2
   exit 2
@@ -46,6 +47,7 @@ printf '#!/bin/sh\necho "git: there is no git here" >&2\nexit 127\n' >"$work/nog
 chmod +x "$work/nogit/git"
 # tree N KIND: a tree of its own for case N, its top printed: the tarball unpacked, or a
 # clone of HEAD; either one level down, so that ../out is still the case's own.
+# shellcheck disable=SC2317 # run by run, below
 tree() {
   mkdir -p "$work/$1"
   if [ "$2" = tarball ]; then
@@ -59,6 +61,7 @@ tree() {
 # run N: case N, into N.log; the test command is the README's, the compiler and build type
 # given as a packager gives them, and as packagers do, without the lint tests: they check how
 # the source is written, which the README's own build does once, whatever builds it.
+# shellcheck disable=SC2317 # run through spawn (../lib.sh), in the pool below
 run() {
   local kind folder compiler type dir
   read -r kind folder compiler type <<<"${cases[$1]}"
@@ -74,26 +77,15 @@ run() {
   cmake --build "$folder"
   ctest --test-dir "$folder" --output-on-failure
 }
-# The cases side by side, each build and its tests two cores wide; each a job of its own,
-# never tested, so that set -e holds in it and its first failing step ends it. Its status
-# and time are written as it exits, whatever ends it.
-jobs=$(($(nproc) / 2))
-((jobs >= 1)) || jobs=1
+# The cases side by side, each build and its tests two cores wide, each a job of the pool
+# (../lib.sh) with its status and time in N.status.
 export CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=2
-running=0
+cores=$(nproc)
+pool $((cores / 2))
 for i in "${!cases[@]}"; do
-  (
-    SECONDS=0
-    trap 'echo "$? $SECONDS" >"$work/$i.status"' EXIT
-    run "$i" >"$work/$i.log" 2>&1
-  ) &
-  running=$((running + 1))
-  if ((running >= jobs)); then
-    wait -n
-    running=$((running - 1))
-  fi
+  spawn "$work/$i.status" run "$i" >"$work/$i.log" 2>&1
 done
-wait
+drain
 for i in "${!cases[@]}"; do
   read -r status seconds <"$work/$i.status"
   summary=$(grep -E 'tests passed|tests failed' "$work/$i.log" || echo "no tests ran")

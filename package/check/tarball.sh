@@ -25,10 +25,15 @@ top=$(basename "$tarball" .tar.xz)
 listing=$(TZ=UTC tar --full-time -tvJf "$tarball")
 printf '%s\n' "$listing"
 
-expected="$top/ $top/bin/ $top/bin/quorvane $top/share/ $top/share/doc/ $top/share/doc/quorvane/
-$top/share/doc/quorvane/copyright $top/share/man/ $top/share/man/man1/ $top/share/man/man1/quorvane.1.gz"
+# The command's files as the install puts them in place, under the one folder, and every
+# folder above each.
+installed=$(installed '' quorvane)
+expected=$(awk -v top="$top/" 'BEGIN { print top }
+  { path = top; n = split($0, parts, "/")
+    for (i = 1; i < n; i++) { path = path parts[i] "/"; if (!(path in seen)) { seen[path]; print path } }
+    print top $0 }' <<<"$installed")
 entries=$(tar -tJf "$tarball")
-same_list "tarball entries" "${expected// /$'\n'}" "$entries"
+same_list "tarball entries" "$expected" "$entries"
 sorted=$(LC_ALL=C sort <<<"$entries")
 [ "$entries" = "$sorted" ] || fail "entries are not in sorted order"
 owners=$(TZ=UTC tar --numeric-owner -tvJf "$tarball" | awk '$2 != "0/0" { print $NF " is owned by " $2 }')

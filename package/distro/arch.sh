@@ -47,14 +47,14 @@ shopt -u nullglob
 package=${packages[0]}
 [ "$dir" = "$work" ] || cp "$package" "$work/"
 
+# pacman's own, what the build's install puts in place, and the licence where Arch keeps it.
 files=$(bsdtar -tf "$package" | grep -v '/$')
+expected=$(installed usr/ quorvane)
 same_list "files in the package" ".BUILDINFO
 .MTREE
 .PKGINFO
-usr/bin/quorvane
-usr/share/doc/quorvane/copyright
-usr/share/licenses/quorvane/LICENSE
-usr/share/man/man1/quorvane.1.gz" "$files"
+$expected
+usr/share/licenses/quorvane/LICENSE" "$files"
 depends=$(bsdtar -xOf "$package" .PKGINFO | sed -n 's/^depend = //p')
 [ -z "$depends" ] || fail "it depends on ${depends//$'\n'/ }"
 

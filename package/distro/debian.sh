@@ -89,7 +89,6 @@ deb=$dir/quorvane_${revision}_$host_arch.deb
 for file in "$changes" "$deb" "$dir/quorvane_${revision}_$host_arch.buildinfo"; do
   [ -f "$file" ] || fail "sbuild made no ${file##*/}"
 done
-# shellcheck disable=SC2154 # counted by ../check/report.sh
 [ "$failures" -eq 0 ] || finish "-"
 # Kept beside the build: what was built, with what, and the packages.
 [ "$dir" = "$work" ] || cp "$dir"/*.dsc "$dir"/*.debian.tar.* "$dir"/*.buildinfo "$dir"/*.changes "$dir"/*.deb "$work/"
@@ -102,13 +101,12 @@ grep -E '^[NO]: ' "$work/lintian.log" || true
 tags=$(grep -vE '^[NO]: ' "$work/lintian.log" | grep -vxF 'running with root privileges is not recommended!' || true)
 [ -z "$tags" ] || fail "lintian: $tags"
 
+# What the build's install puts in place, the command's and Debian's own (debhelper installs
+# the latter from debian/), and debian/changelog.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }')
-same_list "files in the .deb" "./usr/bin/quorvane
-./usr/share/doc/quorvane/changelog.Debian.gz
-./usr/share/doc/quorvane/changelog.gz
-./usr/share/doc/quorvane/copyright
-./usr/share/lintian/overrides/quorvane
-./usr/share/man/man1/quorvane.1.gz" "$files"
+expected=$(installed ./usr/ quorvane debian)
+same_list "files in the .deb" "$expected
+./usr/share/doc/quorvane/changelog.Debian.gz" "$files"
 
 # apt-get installs it in a fresh copy of the clean root, as the user, root only in namespaces
 # of its own (user, mount, process ids), and there it writes the line.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The RPM spec, built as Fedora builds it but with this machine's rpm: `rpmbuild -ba` from the
-# source tarball (the spec its own), the suite run in %check, a source RPM and the binary RPM
-# (with -debuginfo where find-debuginfo can work), nothing required beyond rpm's own features,
-# rpmlint silent with package/rpmlint.toml; the same payloads from a second build in another
-# folder without the check; installed into an empty root, where it runs.
+# The RPM build file, built as Fedora builds it but with this machine's rpm: `rpmbuild -ba` from
+# the source tarball (the RPM build file its own), the suite run in %check, a source RPM and
+# the binary RPM (with -debuginfo where find-debuginfo can work), nothing required beyond
+# rpm's own features, owning what the build's install puts in place, rpmlint silent with
+# package/rpmlint.toml; the same payloads from a second build in another folder without the
+# check; the release's source RPM (package/srpm) the same bytes from two folders; installed
+# into an empty root, where it runs.
 # Usage: rpm.sh BUILD COMPILER_ID   (the build, and its compiler)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
@@ -11,8 +13,8 @@ need rpmbuild rpmlint rpm2cpio rpm
 scratch_distro rpm
 [[ $work != *' '* ]] || skip "rpmbuild takes no folder whose path holds a space: $work"
 tarball
-spec=$work/quorvane.spec
-tar -xzf "$work/quorvane-$version.tar.gz" -O "quorvane-$version/package/quorvane.spec" >"$spec" ||
+rpm_file=$work/quorvane.spec
+tar -xzf "$work/quorvane-$version.tar.gz" -O "quorvane-$version/package/quorvane.spec" >"$rpm_file" ||
   {
     fail "the source tarball holds no package/quorvane.spec"
     finish
@@ -30,7 +32,7 @@ build() {
   mkdir -p "$top/SOURCES"
   cp "$work/quorvane-$version.tar.gz" "$top/SOURCES/"
   timed "rpmbuild -ba $*" "$top.log" timeout 900 rpmbuild -ba "${nodeps[@]}" --define "_topdir $top" \
-    --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$spec"
+    --define "packager quorvane maintainers <maintainers@quorvane.invalid>" "$@" "$rpm_file"
   [ "$status" -eq 0 ] || {
     tail -n 60 "$top.log"
     fail "rpmbuild -ba $* failed (the whole log: $top.log)"
@@ -63,20 +65,32 @@ held=$(rpm -qpl "$srpm")
 same_list "what the source RPM holds" "quorvane-$version.tar.gz
 quorvane.spec" "$held"
 
-# A static executable needs nothing: only rpm's own features (no rtld(GNU_HASH)).
-requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(' || true)
-[ -z "$requires" ] || fail "requires ${requires//$'\n'/ }"
-owned=$(rpm -qpl "$rpm" | grep -v '^/usr/lib/\.build-id')
-same_list "files the RPM owns, less its build-id links" "/usr/bin/quorvane
-/usr/share/doc/quorvane
-/usr/share/doc/quorvane/copyright
-/usr/share/man/man1/quorvane.1.gz" "$owned"
-licences=$(rpm -qpL "$rpm")
-[ "$licences" = /usr/share/doc/quorvane/copyright ] ||
-  fail "the licence files are '$licences', not the copyright file"
+# The source RPM as the release makes it (package/srpm), twice from the tarball, in two
+# folders (TMPDIR) a second apart under two umasks, without the caller's SOURCE_DATE_EPOCH:
+# the same bytes, dated by the newest changelog entry (midnight UTC of its day, as rpm reads
+# it), its files too, from the build host "reproducible".
+mkdir -p "$work/srpm/one" "$work/srpm/two/elsewhere"
+(umask 022 && TMPDIR=$work/srpm/one env -u SOURCE_DATE_EPOCH "$source/package/srpm" \
+  "$work/quorvane-$version.tar.gz" "$work/srpm/one/out") >/dev/null
+sleep 1
+(umask 002 && TMPDIR=$work/srpm/two/elsewhere env -u SOURCE_DATE_EPOCH "$source/package/srpm" \
+  "$work/quorvane-$version.tar.gz" "$work/srpm/two/out") >/dev/null
+one=$work/srpm/one/out/${srpm##*/} two=$work/srpm/two/out/${srpm##*/}
+cmp "$one" "$two" || fail "package/srpm makes two source RPMs in two folders"
+day=$(sed -n 's/^ -- .*  [A-Z][a-z][a-z], \([0-9]* [A-Z][a-z][a-z] [0-9]*\) .*/\1/p;T;q' "$source/package/changelog")
+when=$(TZ=UTC date -d "$day" +%s)
+made=$(rpm -qp --qf '%{BUILDHOST} %{BUILDTIME} [%{FILEMTIMES} ]' "$one")
+[ "$made" = "reproducible $when $when $when " ] ||
+  fail "package/srpm's build host, build time and files' times are '$made', not 'reproducible' and $when"
+held=$(rpm -qpl "$one")
+same_list "what package/srpm's source RPM holds" "quorvane-$version.tar.gz
+quorvane.spec" "$held"
+
+# Needing nothing (no rtld(GNU_HASH) either), owning what the build's install puts in place.
+rpm_holds "$rpm"
 
 # shellcheck disable=SC2046 # one word a package
-lint=$(rpmlint -c "$source/package/rpmlint.toml" "$spec" "$srpm" $(for name in $rpms; do echo "$work/one/RPMS/$rpm_arch/$name"; done)) ||
+lint=$(rpmlint -c "$source/package/rpmlint.toml" "$rpm_file" "$srpm" $(for name in $rpms; do echo "$work/one/RPMS/$rpm_arch/$name"; done)) ||
   true # its status says no more than what it prints, checked below
 printf '%s\n' "$lint"
 if grep -q ': [EWI]: ' <<<"$lint" || ! grep -q ' 0 errors, 0 warnings, 0 badness;' <<<"$lint"; then

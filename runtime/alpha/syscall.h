@@ -11,8 +11,9 @@ namespace runtime {
 // returns in $0 and sets $19 nonzero when that is a positive error number instead of a
 // result. It may overwrite the temporaries $1 to $8 and $22 to $25, the argument registers
 // $16 to $21, $27 (pv) and $28 (at); it keeps $26 (ra), $29 (gp) and the saved registers.
-// The error is handed on negated, as every other architecture here gives it, so that the
-// write loop reads a result from -4095 to -1 as an error number the same way everywhere.
+// The error is handed on negated, as most other architectures' kernels give it (MIPS,
+// PowerPC and sparc flag it as alpha does, and their wrappers negate it likewise), so that
+// the write loop reads a result from -4095 to -1 as an error number the same way everywhere.
 inline long syscall(long number, long arg1 = 0, long arg2 = 0, long arg3 = 0, long arg4 = 0) {
   register long v0 asm("$0") = number;
   register long a0 asm("$16") = arg1;

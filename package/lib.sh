@@ -1,0 +1,108 @@
+# What the project's bash scripts share: the line the command writes, how a check fails, is
+# skipped or ends, the tools it needs and the Debian package of each, C's locale for the
+# tools' output, a pool of jobs, and how an RPM is signed. Sourced; it only defines, but for
+# `line` and the count of failures, so that what sources it (package/release too) keeps its
+# environment until it asks for C's locale.
+# shellcheck shell=bash
+# What the command writes, less its line feed.
+# shellcheck disable=SC2034 # read by what sources this
+line='Hello, world! This is a placeholder.'
+
+# The tools' output is read in C's words, whatever the caller's language (gettext would take
+# LANGUAGE's over any locale but C's).
+c_locale() {
+  export LC_ALL=C
+  unset LANGUAGE
+}
+
+# fail WHAT: a failure, said on a FAIL: line and counted; the check goes on.
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+# finish SUMMARY: ends the check, with its summary and status 0 where nothing failed, else
+# with the count of failures and status 1.
+finish() {
+  if [ "$failures" -eq 0 ]; then
+    echo "$1"
+    exit 0
+  fi
+  echo "$failures check(s) failed"
+  exit 1
+}
+# skip WHY: ends the test as skipped, with its reason: exit status 77 is ctest's skip
+# (SKIP_RETURN_CODE), and SKIPPED: what ctest's SKIP_REGULAR_EXPRESSION looks for.
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+# package_of TOOL: the Debian package that has TOOL.
+package_of() {
+  case $1 in
+    bsdtar) echo libarchive-tools ;;
+    dpkg-deb) echo dpkg ;;
+    dpkg-source) echo dpkg-dev ;;
+    newuidmap) echo uidmap ;;
+    objcopy | readelf) echo binutils ;;
+    pacman) echo pacman-package-manager ;;
+    rpmbuild | rpm2cpio) echo rpm ;;
+    run-clang-tidy) echo clang-tidy ;;
+    runuser | setarch | unshare) echo util-linux ;;
+    useradd | userdel) echo passwd ;;
+    xz) echo xz-utils ;;
+    *) echo "$1" ;;
+  esac
+}
+# need TOOL...: skips the test, naming the package to install, unless every TOOL is here.
+need() {
+  local tool package
+  for tool; do
+    package=$(package_of "$tool")
+    command -v "$tool" >/dev/null || skip "no $tool here (apt-get install -y $package)"
+  done
+}
+
+# A pool of jobs: `pool N`, then `spawn STATUS COMMAND...` for each, then `drain`.
+# pool N: at most N jobs (at least one) run at once from here on.
+pool() {
+  pool_size=$1
+  ((pool_size >= 1)) || pool_size=1
+  pool_running=0
+}
+# spawn STATUS COMMAND...: runs COMMAND as a job of its own, never tested, so that set -e
+# holds in it and its first failing step ends it; as it exits, whatever ends it, it writes
+# its status and how long it took in seconds into the file STATUS ("STATUS SECONDS"). Where
+# the pool is full it first waits for a job to end, whose status is in its file.
+spawn() {
+  if ((pool_running >= pool_size)); then
+    wait -n || true
+    pool_running=$((pool_running - 1))
+  fi
+  # The job's own, not local: by the time its EXIT trap runs, a failing step in a function
+  # has unwound every function's variables.
+  (
+    job_status=$1 job_started=$SECONDS
+    shift
+    trap 'echo "$? $((SECONDS - job_started))" >"$job_status"' EXIT
+    "$@"
+  ) &
+  pool_running=$((pool_running + 1))
+}
+# drain: waits for every job spawned.
+drain() {
+  wait
+  pool_running=0
+}
+
+# sign_rpms KEY RPM...: signs each RPM in place with KEY from the caller's GnuPG home, saying
+# nothing; where rpmsign fails, what it said goes to stderr and the status is 1. Debian's rpm
+# looks for gpg2, which Debian does not have.
+sign_rpms() {
+  local key=$1 said
+  shift
+  said=$(rpmsign --define '__gpg /usr/bin/gpg' --define "_gpg_name $key" --addsign "$@" 2>&1) || {
+    printf '%s\nrpmsign failed for %s\n' "$said" "$*" >&2
+    return 1
+  }
+}
