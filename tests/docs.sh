@@ -96,6 +96,19 @@ readme_lines=$(grep '^apt-get update && apt-get install -y ' "$source/README.md"
     exit 1
   }
 readme_packages=$(tr ' ' '\n' <<<"${readme_lines//apt-get update && apt-get install -y /}")
+# Every package the project's files name to install (`apt-get install -y NAME...` on a page or in
+# a skip's reason), and every tool a package check needs as the package that has it
+# (package/check/packages): each is looked up in Debian 12's archive, in the root.
+own=$(bash "$(dirname "$0")/files.sh" "$source")
+mapfile -t own_files <<<"$own"
+named=$(cd "$source" && grep -hoE 'apt-get install -y [a-z0-9][-a-z0-9.+ ]*' -- "${own_files[@]}")
+needed=$(cd "$source" && grep -hE '^ *need [a-z]' package/check/*.sh package/distro/*.sh)
+names=$(
+  {
+    tr ' ' '\n' <<<"${named//apt-get install -y /}"
+    tr ' ' '\n' <<<"${needed//need /}" | awk 'NR == FNR { if ($1 !~ /^#/) p[$1] = $2; next } $1 != "" { print ($1 in p) ? p[$1] : $1 }' "$source/package/check/packages" -
+  } | grep -vxE 'quorvane|' | sort -u | tr '\n' ' '
+)
 printf 'export DEBIAN_FRONTEND=noninteractive\nset -e\n' >"$work/lines"
 while IFS= read -r text; do
   # shellcheck disable=SC2016 # the lines script expands them
@@ -256,6 +269,8 @@ echo "== a release with a throwaway key, served at $url, its image in 127.0.0.1:
 cat >"$work/release.sh" <<EOF
 set -euo pipefail
 shopt -s inherit_errexit
+mkdir -p /root/made
+for name in $names; do apt-cache show "\$name" >/dev/null 2>&1 || echo "\$name"; done >/root/made/unknown
 rm -rf .git
 cmake -S . -B /root/release-build -G Ninja -DBUILD_TESTING=OFF >/root/build.log
 cmake --build /root/release-build >>/root/build.log
@@ -285,6 +300,13 @@ wait "$!" || {
 }
 cp -a "$work/roots/release/upper/root/made/." "$work/made/"
 cat "$work/release.log"
+if [ -s "$work/made/unknown" ]; then
+  unknown=$(<"$work/made/unknown")
+  echo "FAIL: the project names packages Debian 12's archive has none of: ${unknown//$'\n'/ }"
+  exit 1
+fi
+count=$(wc -w <<<"$names")
+echo "   the $count packages the project names to install are all in Debian 12's archive"
 # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
 . "$source/package/fact.sh"
 version=$(fact "$work/made" version)

@@ -39,12 +39,12 @@ need() {
     command -v "$tool" >/dev/null || skip "no $tool here (apt-get install -y $package)"
   done
 }
+# package_of TOOL: Debian 12's package that has it, from the table in package/check/packages
+# (the tool's own name where the table has none); the docs test looks each up in Debian's archive.
 package_of() {
-  case $1 in
-    dpkg-deb) echo dpkg ;;
-    rpmbuild) echo rpm ;;
-    *) echo "$1" ;;
-  esac
+  local package
+  package=$(awk -v t="$1" '$1 == t { print $2 }' "$(dirname "${BASH_SOURCE[0]}")/packages")
+  echo "${package:-$1}"
 }
 # A scratch folder of the test's own, under the build, made empty.
 scratch() {
