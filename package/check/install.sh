@@ -13,10 +13,9 @@ DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null || {
   finish
 }
 installed=$(find "$work/stage" -type f)
+# Debian's changelog and lintian override are the .deb's alone.
 same_list "files installed" "$work/stage/usr/bin/quorvane
-$work/stage/usr/share/doc/quorvane/changelog.gz
 $work/stage/usr/share/doc/quorvane/copyright
-$work/stage/usr/share/lintian/overrides/quorvane
 $work/stage/usr/share/man/man1/quorvane.1.gz" "$installed"
 writes_line "$work/stage/usr/bin/quorvane" "the installed executable"
 if command -v man >/dev/null; then
