@@ -178,6 +178,8 @@ if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
   node_ca=/etc/ssl/machine-ca-certificates.crt
 fi
 ln -s /usr/local/bin/pinentry "$layer/usr/bin/pinentry"
+# The mount table where a Debian machine has it, which fusermount reads (disorderfs, reprotest).
+ln -s ../proc/self/mounts "$layer/etc/mtab"
 # The publisher's web host, `web` as ssh knows it, is the root itself: what rsync asks of it runs
 # there, under the folder it serves from.
 mkdir -p "$layer/srv/www/quorvane"
@@ -422,8 +424,9 @@ page() {
     if [ -n "$l" ] && [ -n "${removes[$l]:-}" ] && [ "$i" = "${last[$l]}" ]; then
       # shellcheck disable=SC2016 # the way's shell expands them
       {
-        printf 'files >/tmp/after\nchanged=$(LC_ALL=C comm -3 /tmp/before-%s /tmp/after)\n' "${first[$l]}"
-        printf 'if [ -n "$changed" ]; then printf "FAIL: what installing and removing %%s left (at the left) and took away (indented):\\n%%s\\n" %q "$changed"; exit 1; fi\n' "$l"
+        printf 'files >/tmp/after\nLC_ALL=C comm -3 /tmp/before-%s /tmp/after >/tmp/changed\n' "${first[$l]}"
+        printf '%s\n' "changed=\$(sed 's/^\t/  left: /; t; s/^/  gone: /' /tmp/changed)"
+        printf 'if [ -n "$changed" ]; then printf "FAIL: installing and removing %%s did not leave the files as they were:\\n%%s\\n" %q "$changed"; exit 1; fi\n' "$l"
         printf 'echo %q\n' "  (removing $l left the files as they were before it)"
       } >>"$target"
     fi
