@@ -16,7 +16,8 @@
 # Each root is entered by pivot_root, not chroot, so that user namespaces work in it (sbuild's
 # and mmdebstrap's unshare mode, reprotest's builds): a page shows the user that tools refusing
 # root run as, `su - NAME`, and what a reader types after it runs in that user's shell, up to its
-# `exit`. A way of installing the README shows it also shows removed (see page). Only a line no
+# `exit`; package/reprotest runs on this machine (on_host). A way of installing the README
+# shows it also shows removed (see page). Only a line no
 # machine here can run is not run (a container engine): it is listed with its reason, and the
 # page must say so. A page's `apt-get install` line's package that no line of the README names
 # is wrong, and every package the project names must be in Debian 12's archive.
@@ -60,6 +61,12 @@ declare -A cannot=(
   ['^podman pull ']="podman is a container engine, and none may run on this machine: skopeo takes the image under the same policy in its place|container engine"
   ['^podman (run|rmi) ']="podman is a container engine, and none may run on this machine|container engine"
   ['^tests/machine ']="it registers qemu-user-static with the machine's own binfmt_misc, which no root of the test's own may: CI runs it as ctest -L machine|leaves the line above to them, \`ctest -L machine\`"
+)
+
+# What runs on this machine itself, as CI's other steps do, in a copy of the source of its own,
+# once the page's root is done, by pattern, and why.
+declare -A on_host=(
+  ['^package/reprotest( |$)']="with all its variations at once, buildah, run as its throwaway user with an unreachable HOME, cannot make its lock folder in a root of the test's own, as it can on this machine"
 )
 
 # What asks at the terminal, and runs at one: gpg's prompts open /dev/tty.
@@ -335,6 +342,7 @@ page() {
   mkdir -p "$dir"
   : >"$dir/notrun"
   : >"$dir/wrong"
+  : >"$dir/host"
   # The files of the root a way may put in place or take away.
   # shellcheck disable=SC2016 # the root's shell expands them
   local files='files() { find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /tmp -o -path /root -o -path /release -o -path /var/log -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/lib/rpm -o -path /var/lib/dnf -o -path /var/lib/containers -o -name __pycache__ \) -prune -o ! -type d -print | LC_ALL=C sort; }'
@@ -411,6 +419,13 @@ page() {
           printf 'printf "\\n$ %%s\\n  (not run here: %%s)\\n" %q %q\n' "$text" "$why" >>"$out"
           [[ $text != 'podman pull '* ]] || printf 'skopeo copy --quiet --remove-signatures docker://%s oci:/root/pulled:%s\necho "  skopeo took %s under /etc/containers/policy.json"\n' \
             "${run#podman pull }" "$version" "${run#podman pull }" >>"$out"
+          continue 2
+        fi
+      done
+      for pattern in "${!on_host[@]}"; do
+        if [[ $text =~ $pattern ]]; then
+          printf 'printf "\\n$ %%s\\n  (run on this machine, after this root: %%s)\\n" %q %q\n' "$text" "${on_host[$pattern]}" >>"$out"
+          printf '%s\n' "$text" >>"$dir/host"
           continue 2
         fi
       done
@@ -497,6 +512,17 @@ run_page() {
   in_root "$name" "$dir/main" &
   wait "$!" || status=$?
   [ "$status" -eq 0 ] || echo "FAIL: a command $2 shows failed, status $status"
+  if [ "$status" -eq 0 ] && [ -s "$dir/host" ]; then
+    echo
+    echo "== $2: what runs on this machine, in a copy of the source of its own"
+    cp -a "$layer/root/quorvane" "$dir/source"
+    # shellcheck disable=SC2016 # the page's shell expands them
+    (cd "$dir/source" && SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH bash -c 'set -euo pipefail; while IFS= read -r line; do printf "\n$ %s\n" "$line"; bash -c "$line"; done <"$1"' sh "$dir/host") &
+    wait "$!" || {
+      status=$?
+      echo "FAIL: a command $2 shows, run on this machine, failed"
+    }
+  fi
   ways=$(<"$dir/ways")
   for ((n = 1; n <= ways; n++)); do
     echo
