@@ -14,13 +14,13 @@
 # answered yes, at a terminal, and passphrases by a pinentry that gives one.
 #
 # Each root is entered by pivot_root, not chroot, so that user namespaces work in it (sbuild's
-# and mmdebstrap's unshare mode, reprotest's builds): a page shows the user that tools refusing
-# root run as, `su - NAME`, and what a reader types after it runs in that user's shell, up to its
-# `exit`; package/reprotest runs on this machine (on_host). A way of installing the README
-# shows it also shows removed (see page). Only a line no
-# machine here can run is not run (a container engine): it is listed with its reason, and the
-# page must say so. A page's `apt-get install` line's package that no line of the README names
-# is wrong, and every package the project names must be in Debian 12's archive.
+# and mmdebstrap's unshare mode): a page shows the user that tools refusing root run as,
+# `su - NAME`, and what a reader types after it runs in that user's shell, up to its `exit`;
+# package/reprotest runs on this machine (on_host). A way of installing that a page shows it
+# also shows removed (see page). Only a line no root here can run is not run (a container
+# engine; binfmt_misc): it is listed with its reason, and the page must say so. A page's
+# `apt-get install` line's package that no line of the README names is wrong, and every
+# package the project names must be in Debian 12's archive.
 # Usage: docs.sh SOURCE PAGE...   (PAGEs relative to SOURCE)
 #        docs.sh --root SOURCE       only makes the root, in QUORVANE_DOCS_CACHE, for a run after
 set -euo pipefail
