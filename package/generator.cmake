@@ -1,7 +1,9 @@
-# Read by cpack for each generator: the RPM and the tarball leave out what only Debian uses,
-# and the tarball is a tree of its own rather than a part of /usr.
-if(NOT CPACK_GENERATOR STREQUAL "DEB")
-  set(CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_QUORVANE_BUILD};quorvane;quorvane;/")
+# Read by cpack for each generator: the .deb alone holds what only Debian uses, the debian
+# component, which a plain `cmake --install` leaves out; the tarball is a tree of its own rather
+# than a part of /usr.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_QUORVANE_BUILD};quorvane;quorvane;/")
+if(CPACK_GENERATOR STREQUAL "DEB")
+  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_QUORVANE_BUILD};quorvane;debian;/")
 endif()
 if(CPACK_GENERATOR STREQUAL "TXZ")
   set(CPACK_PACKAGING_INSTALL_PREFIX /)

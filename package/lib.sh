@@ -37,22 +37,12 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-# package_of TOOL: the Debian package that has TOOL.
+# package_of TOOL: Debian 12's package that has TOOL, from the table in package/packages (the
+# tool's own name where the table has none); the pages' test looks each up in Debian's archive.
 package_of() {
-  case $1 in
-    bsdtar) echo libarchive-tools ;;
-    dpkg-deb) echo dpkg ;;
-    dpkg-source) echo dpkg-dev ;;
-    newuidmap) echo uidmap ;;
-    objcopy | readelf) echo binutils ;;
-    pacman) echo pacman-package-manager ;;
-    rpmbuild | rpm2cpio) echo rpm ;;
-    run-clang-tidy) echo clang-tidy ;;
-    runuser | setarch | unshare) echo util-linux ;;
-    useradd | userdel) echo passwd ;;
-    xz) echo xz-utils ;;
-    *) echo "$1" ;;
-  esac
+  local package
+  package=$(awk -v t="$1" '$1 == t { print $2 }' "$(dirname "${BASH_SOURCE[0]}")/packages")
+  echo "${package:-$1}"
 }
 # need TOOL...: skips the test, naming the package to install, unless every TOOL is here.
 need() {

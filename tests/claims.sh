@@ -55,7 +55,11 @@ for b in "${ordered[@]}"; do
   [ "$its_rpm" = - ] || rpms=$((rpms + 1))
   [ "$its_platform" = - ] || images=$((images + 1))
   [ -n "$its_emulator" ] || native=$executable
-  [ "$a" != amd64 ] || amd64=$size
+  if [ "$a" = amd64 ]; then
+    amd64=$size
+    amd64_deb=$(fact "$b" deb)
+    amd64_tarball=$(fact "$b" tarball)
+  fi
   row=$(cell "$a" 1)
   [ -n "$row" ] || {
     fail "doc/architectures.md has no row for $a"
@@ -82,6 +86,20 @@ if [ -n "${amd64:-}" ]; then
   grep -qF "(amd64's $amd64;" "$readme" || fail "README.md does not give amd64's size as the build's, $amd64 bytes"
 fi
 readme_text=$(flat "$readme")
+# amd64's .deb and tarball, in KiB to a tenth, where the build has made them.
+kib() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1024 }'; }
+if [ -n "${amd64:-}" ] && [ -f "$amd64_deb" ] && [ -f "$amd64_tarball" ]; then
+  deb_size=$(stat -c %s "$amd64_deb")
+  tarball_size=$(stat -c %s "$amd64_tarball")
+  deb_kib=$(kib "$deb_size")
+  tarball_kib=$(kib "$tarball_size")
+  # shellcheck disable=SC2016 # a backquote of the page's, not an expansion
+  grep -qF "the \`.deb\` $deb_kib KiB and the tarball $tarball_kib KiB (amd64's)" <<<"$readme_text" ||
+    fail "README.md does not give amd64's .deb and tarball as the build's, $deb_kib KiB ($deb_size bytes) and $tarball_kib KiB ($tarball_size bytes)"
+  echo "amd64's .deb $deb_size bytes, tarball $tarball_size"
+elif [ -n "${amd64:-}" ]; then
+  echo "SKIPPED: amd64's package sizes: its build has not made its .deb and tarball (cpack)"
+fi
 # shellcheck disable=SC2016 # a backquote of the page's, not an expansion
 counts=$(grep -oE 'a tarball for each of [0-9]+ architectures, a `\.deb` for [0-9]+ of them, an RPM for [0-9]+ and an image for [0-9]+' <<<"$readme_text" || true)
 [ "$counts" = "a tarball for each of $tarballs architectures, a \`.deb\` for $debs of them, an RPM for $rpms and an image for $images" ] ||

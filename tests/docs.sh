@@ -13,8 +13,14 @@
 # names must be the project's, as a build's facts give it. The questions the commands ask are
 # answered yes, at a terminal, and passphrases by a pinentry that gives one.
 #
-# A line that cannot run on this machine is not run, and is listed with its reason; so is a
-# page's `apt-get install` line's package that no line of the README names.
+# Each root is entered by pivot_root, not chroot, so that user namespaces work in it (sbuild's
+# and mmdebstrap's unshare mode): a page shows the user that tools refusing root run as,
+# `su - NAME`, and what a reader types after it runs in that user's shell, up to its `exit`;
+# package/reprotest runs on this machine (on_host). A way of installing that a page shows it
+# also shows removed (see page). Only a line no root here can run is not run (a container
+# engine; binfmt_misc): it is listed with its reason, and the page must say so. A page's
+# `apt-get install` line's package that no line of the README names is wrong, and every
+# package the project names must be in Debian 12's archive.
 # Usage: docs.sh SOURCE PAGE...   (PAGEs relative to SOURCE)
 #        docs.sh --root SOURCE       only makes the root, in QUORVANE_DOCS_CACHE, for a run after
 set -euo pipefail
@@ -40,7 +46,7 @@ skip() {
   exit 77
 }
 uid=$(id -u)
-[ "$uid" -eq 0 ] || skip "the pages run in a chroot, which needs root"
+[ "$uid" -eq 0 ] || skip "the pages run in roots of their own, which needs root"
 for tool in mmdebstrap unshare python3 docker-registry curl; do
   command -v "$tool" >/dev/null || skip "no $tool here"
 done
@@ -49,17 +55,18 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
 fi
 
-# What no block may do here, by pattern (an extended regular expression over the line), and why.
+# What no machine here can do, by pattern (an extended regular expression over the line), and
+# why; a page that shows it must say so, in the words that follow the reason's "|".
 declare -A cannot=(
-  ['^podman pull ']="podman is a container engine, and none may run on this machine: skopeo takes the image under the same policy in its place"
-  ['^podman (run|rmi) ']="podman is a container engine, and none may run on this machine"
-  ['^rsync .* web:']="web: is the publisher's own web host, reached over ssh"
-  ['^tests/machine ']="it makes a Debian 12 root of its own, for minutes: CI runs it for i386 as ctest -L machine"
-  ['^sbuild ']="as root in this root: sbuild and makepkg refuse root, and sbuild's unshare chroot needs a user namespace this root's namespaces refuse; ctest -L distro, which CI runs, builds them as a throwaway user"
-  ['^lintian .*quorvane_1\.0\.0-1\.dsc']="it reads what sbuild made, which is not made here (above)"
-  ['^cd /tmp/arch && makepkg']="as root in this root: sbuild and makepkg refuse root, and sbuild's unshare chroot needs a user namespace this root's namespaces refuse; ctest -L distro, which CI runs, builds them as a throwaway user"
-  ['^pacman -U .*/tmp/root']="it installs what makepkg made, which is not made here (above)"
-  ['^package/reprotest']="its throwaway user's builds make the image in a user namespace of their own, which this root's namespaces refuse: CI runs package/reprotest on the machine itself"
+  ['^podman pull ']="podman is a container engine, and none may run on this machine: skopeo takes the image under the same policy in its place|container engine"
+  ['^podman (run|rmi) ']="podman is a container engine, and none may run on this machine|container engine"
+  ['^tests/machine ']="it registers qemu-user-static with the machine's own binfmt_misc, which no root of the test's own may: CI runs it as ctest -L machine|leaves the line above to them, \`ctest -L machine\`"
+)
+
+# What runs on this machine itself, as CI's other steps do, in a copy of the source of its own,
+# once the page's root is done, by pattern, and why.
+declare -A on_host=(
+  ['^package/reprotest( |$)']="with all its variations at once, buildah, run as its throwaway user with an unreachable HOME, cannot make its lock folder in a root of the test's own, as it can on this machine"
 )
 
 # What asks at the terminal, and runs at one: gpg's prompts open /dev/tty.
@@ -77,7 +84,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+# shellcheck source-path=SCRIPTDIR source=../package/root.sh
+. "$(dirname "$0")/../package/root.sh"
 
 # The root: Debian 12 from this machine's apt sources, its required packages as the smallest
 # install has them, and the README's lines run in it. The .debs
@@ -86,16 +94,25 @@ free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1
 # lines in it again.
 # Above it, a layer of the test's own: the source, git history included (a reader clones
 # it), at /root/quorvane, and what answers for the user at a prompt.
-sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
-  if [ -s "$file" ]; then sources+=("$file"); fi
-done
 readme_lines=$(grep '^apt-get update && apt-get install -y ' "$source/README.md") ||
   {
     echo "FAIL: the README has no apt-get install line"
     exit 1
   }
 readme_packages=$(tr ' ' '\n' <<<"${readme_lines//apt-get update && apt-get install -y /}")
+# Every package the project's files name to install (`apt-get install -y NAME...` on a page or in
+# a skip's reason), and every tool a package check needs as the package that has it
+# (package/packages): each is looked up in Debian 12's archive, in the root.
+own=$(bash "$(dirname "$0")/files.sh" "$source")
+mapfile -t own_files <<<"$own"
+named=$(cd "$source" && grep -hoE 'apt-get install -y [a-z0-9][-a-z0-9.+ ]*' -- "${own_files[@]}")
+needed=$(cd "$source" && grep -hE '^ *need [a-z]' package/check/*.sh package/distro/*.sh)
+names=$(
+  {
+    tr ' ' '\n' <<<"${named//apt-get install -y /}"
+    tr ' ' '\n' <<<"${needed//need /}" | awk 'NR == FNR { if ($1 !~ /^#/) p[$1] = $2; next } $1 != "" { print ($1 in p) ? p[$1] : $1 }' "$source/package/packages" -
+  } | grep -vxE 'quorvane|' | sort -u | tr '\n' ' '
+)
 printf 'export DEBIAN_FRONTEND=noninteractive\nset -e\n' >"$work/lines"
 while IFS= read -r text; do
   # shellcheck disable=SC2016 # the lines script expands them
@@ -120,20 +137,13 @@ if [ -d "$base" ]; then
   }
   rm "$base/root/lines"
 else
-  echo "== a Debian 12 root, the README's apt-get lines run in it"
+  echo "== a Debian 12 root, the README's apt-get lines run in it (where one fails, so does mmdebstrap)"
   # shellcheck disable=SC2016 # mmdebstrap's hooks expand them
-  timeout 1800 mmdebstrap --quiet --variant=required --mode=root --skip=download/empty --dpkgopt=force-unsafe-io \
+  debian_root "$base.new" "$work/base.log" --variant=required --skip=download/empty --dpkgopt=force-unsafe-io \
     --setup-hook='mkdir -p "$1/var/cache/apt/archives/partial" && { cp -l /var/cache/apt/archives/*.deb "$1/var/cache/apt/archives/" 2>/dev/null || true; }' \
     --customize-hook="copy-in $work/lines /root" \
     --customize-hook='chroot "$1" bash /root/lines' \
-    --customize-hook='rm "$1/root/lines"' \
-    bookworm "$base.new" "${sources[@]}" >"$work/base.log" 2>&1 ||
-    {
-      tail -n 50 "$work/base.log"
-      rm -rf "$base.new"
-      echo "FAIL: the README's apt-get lines do not install on Debian 12"
-      exit 1
-    }
+    --customize-hook='rm "$1/root/lines"'
   mv "$base.new" "$base"
 fi
 grep '^took ' "$work/base.log" | sed 's/^/   /'
@@ -175,6 +185,25 @@ if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
   node_ca=/etc/ssl/machine-ca-certificates.crt
 fi
 ln -s /usr/local/bin/pinentry "$layer/usr/bin/pinentry"
+# The mount table where a Debian machine has it, which fusermount reads (disorderfs, reprotest).
+ln -s ../proc/self/mounts "$layer/etc/mtab"
+# The publisher's web host, `web` as ssh knows it, is the root itself: what rsync asks of it runs
+# there, under the folder it serves from.
+mkdir -p "$layer/srv/www/quorvane"
+cat >"$layer/usr/local/bin/ssh" <<'EOF'
+#!/bin/sh
+while [ $# -gt 0 ]; do
+  case $1 in
+    -[lpoiEFJ]) shift 2 ;;
+    -*) shift ;;
+    *) break ;;
+  esac
+done
+[ "$1" = web ] || { echo "ssh: $1: no such host here" >&2; exit 255; }
+shift
+exec sh -c "$*"
+EOF
+chmod 755 "$layer/usr/local/bin/ssh"
 
 # in_root NAME SCRIPT [FOLDER]: runs SCRIPT in a copy of the root of its own, its processes
 # ended with it (what answers among them), stdin answering yes; FOLDER, if given, is at
@@ -206,9 +235,10 @@ in_root() {
     mount -t proc proc "$root/proc"
     if [ -n "$release" ]; then mkdir -p "$root/release" && mount --bind "$release" "$root/release"; fi
     cp "$dir/script" "$root/root/script"
-    exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec $7" \
-      <"$8"' \
+    exec <"$8"
+    cd "$root" && mkdir -p .host && pivot_root . .host && umount -l /.host && rmdir /.host
+    exec /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+      SOURCE_DATE_EPOCH="$4" ${6:+NODE_EXTRA_CA_CERTS="$6"} bash -c "cd /root/quorvane && exec $7"' \
     sh "$base" "$dir" "${3:-}" "$SOURCE_DATE_EPOCH" "$layer" "$node_ca" "${run:-bash /root/script}" "$dir/answers" ||
     status=$?
   kill "$answering" 2>/dev/null || true
@@ -226,37 +256,29 @@ at_terminal() {
 
 # The registry and the web server, on free ports of 127.0.0.1, the registry's plain HTTP told
 # to the container tools in every copy of the root.
-registry_port=$(free_port)
-mkdir -p "$work/registry" "$work/release" "$work/made"
-printf 'version: 0.1\nlog:\n  level: error\n  accesslog:\n    disabled: true\nstorage:\n  filesystem:\n    rootdirectory: %s\nhttp:\n  addr: 127.0.0.1:%s\n' \
-  "$work/registry/storage" "$registry_port" >"$work/registry/config.yml"
-docker-registry serve "$work/registry/config.yml" >"$work/registry/log" 2>&1 &
-servers+=($!)
-printf '[[registry]]\nlocation = "127.0.0.1:%s"\ninsecure = true\n' "$registry_port" \
-  >"$layer/etc/containers/registries.conf.d/docs-test.conf"
-python3 -u -m http.server --bind 127.0.0.1 --directory "$work/release" 0 >"$work/http.log" 2>&1 &
-servers+=($!)
-for _ in $(seq 50); do
-  grep -q 'port [0-9]' "$work/http.log" && curl -fsS -o /dev/null "http://127.0.0.1:$registry_port/v2/" 2>/dev/null && break
-  sleep 0.2
-done
-http_port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/http.log" | head -n 1)
-{ curl -fsS -o /dev/null "http://127.0.0.1:$registry_port/v2/" && [ -n "$http_port" ]; } ||
-  {
-    cat "$work/registry/log" "$work/http.log"
-    echo "FAIL: the test's registry or web server did not start"
-    exit 1
-  }
-url=http://127.0.0.1:$http_port
+mkdir -p "$work/release" "$work/made"
+serve_release "$work/registry" "$work/release"
+cp "$work/registry/registries.conf" "$layer/etc/containers/registries.conf.d/docs-test.conf"
+url=http://127.0.0.1:$web_port
 
 # The release the install blocks take: a Release build of the source, made as a publisher
-# would (package/release), with a throwaway key; not a clone there, so no source tarball. Its
-# SBOMs are made and checked by Debian's own Node.js.
+# would (package/release), with a throwaway key, from the clone, so with its source tarball
+# (which the README's first step fetches): changes not committed are committed there, at the
+# last commit's time, which dates the builds. Its SBOMs are made and checked by Debian's own
+# Node.js.
 echo "== a release with a throwaway key, served at $url, its image in 127.0.0.1:$registry_port/readme"
 cat >"$work/release.sh" <<EOF
 set -euo pipefail
 shopt -s inherit_errexit
-rm -rf .git
+mkdir -p /root/made
+for name in $names; do apt-cache show "\$name" >/dev/null 2>&1 || echo "\$name"; done >/root/made/unknown
+if [ -d .git ]; then
+  git add -A
+  if ! git diff --cached --quiet; then
+    GIT_COMMITTER_DATE=@\$SOURCE_DATE_EPOCH git -c user.name=docs -c user.email=docs@quorvane.invalid \\
+      commit -q --no-verify --date=@\$SOURCE_DATE_EPOCH -m 'The pages as they are tested'
+  fi
+fi
 cmake -S . -B /root/release-build -G Ninja -DBUILD_TESTING=OFF >/root/build.log
 cmake --build /root/release-build >>/root/build.log
 # The packages and image package/release takes, made where the build's facts name them.
@@ -285,6 +307,13 @@ wait "$!" || {
 }
 cp -a "$work/roots/release/upper/root/made/." "$work/made/"
 cat "$work/release.log"
+if [ -s "$work/made/unknown" ]; then
+  unknown=$(<"$work/made/unknown")
+  echo "FAIL: the project names packages Debian 12's archive has none of: ${unknown//$'\n'/ }"
+  exit 1
+fi
+count=$(wc -w <<<"$names")
+echo "   the $count packages the project names to install are all in Debian 12's archive"
 # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
 . "$source/package/fact.sh"
 version=$(fact "$work/made" version)
@@ -298,26 +327,70 @@ echo "   version $version, key $fingerprint"
 # page NAME PAGE: writes the page's scripts into $work/NAME/: main, what runs in the page's
 # own root, and way-N for each block that installs from the release; notes what is not run
 # (notrun) and what is wrong with the page (wrong).
+# A block is a way's when it, or another block of the way, fetches from URL/ or REGISTRY/NAME:;
+# a way is named by the bold words a paragraph before its block begins with (**apt**). A way
+# shown under a heading "## Install..." must be shown removed under another heading, by blocks
+# with the same name: the files of the root (but the package managers' state, logs, caches, /tmp
+# and /root) are listed before the way's first block and again after its last, and must be the
+# same, nothing left and nothing else gone (cmake --install keeps no list of the folders it
+# makes, so folders are not counted).
 page() {
-  local name=$1 file=$source/$2 dir=$work/$1 text in_block='' block=() ways=0 pattern n
+  local name=$1 file=$source/$2 dir=$work/$1 text in_block='' block=() ways=0 pattern n i l
+  local label='' heading='' texts=() labels=() headings=() flat
+  flat=$(tr '\n' ' ' <"$file" | tr -s ' ')
+  local -A count=() way=() first=() last=() installs=() removes=() target_of=()
   mkdir -p "$dir"
   : >"$dir/notrun"
   : >"$dir/wrong"
-  printf 'set -euo pipefail\n%s\n' "own_key() { gpg --batch --with-colons --list-secret-keys | awk -F: '\$1 == \"fpr\" { print \$10; exit }'; }" >"$dir/main"
+  : >"$dir/host"
+  # The files of the root a way may put in place or take away.
+  # shellcheck disable=SC2016 # the root's shell expands them
+  local files='files() { find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /tmp -o -path /root -o -path /release -o -path /var/log -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/lib/rpm -o -path /var/lib/dnf -o -path /var/lib/containers -o -name __pycache__ \) -prune -o ! -type d -print | LC_ALL=C sort; }'
+  printf 'set -euo pipefail\n%s\n%s\n' "own_key() { gpg --batch --with-colons --list-secret-keys | awk -F: '\$1 == \"fpr\" { print \$10; exit }'; }" "$files" >"$dir/main"
   # A command that asks at the terminal runs at one, its answers typed ahead.
   # shellcheck disable=SC2016 # the page's shell expands them
   # The agent gpg starts there would hold the terminal open: it is stopped, and starts again
   # when next asked.
   printf '%s\n' 'at_terminal() { local status=0; script -qec "$1; status=\$?; gpgconf --kill gpg-agent 2>/dev/null; exit \$status" /dev/null < <({ printf "y\n%.0s" 1 2 3; exec sleep 600; } &) || status=$?; return $status; }' >>"$dir/main"
-  # The block, as a script; to main, or to a way of its own.
+  # as_user I: what block I gave the user $as, run by su as that user's shell, in the script.
+  # shellcheck disable=SC2016 # the root's shell expands them
+  as_user() {
+    printf 'cat >/tmp/as-%s <<'"'"'QUORVANE_AS'"'"'\n%s\nQUORVANE_AS\nchmod 644 /tmp/as-%s\nsu - %s -c %q\n' \
+      "$1" "$(<"$out")" "$1" "$as" "bash -euo pipefail /tmp/as-$1" >>"$target"
+    as='' out=$target
+  }
+  # Block I, as a script; to main, or to its way's own.
   flush() {
-    local target=$dir/main run text v
-    if grep -qE '\bURL/|\bREGISTRY/NAME:' <<<"$(printf '%s\n' "${block[@]}")"; then
-      ways=$((ways + 1))
-      target=$dir/way-$ways
-      printf 'set -euo pipefail\ncd /root\n' >"$target"
+    local i=$1 l=${labels[$1]} target=$dir/main run text v as='' out why said
+    IFS=$'\x1f' read -r -d '' -a block <<<"${texts[$i]}" || true
+    block[-1]=${block[-1]%$'\n'}
+    if [ -n "$l" ] && [ -n "${way[$l]:-}" ] || { [ -z "$l" ] && grep -qE '\bURL/|\bREGISTRY/NAME:' <<<"${texts[$i]}"; }; then
+      if [ -n "$l" ] && [ -n "${target_of[$l]:-}" ]; then
+        target=${target_of[$l]}
+      else
+        ways=$((ways + 1))
+        target=$dir/way-$ways
+        printf 'set -euo pipefail\n%s\ncd /root\n' "$files" >"$target"
+        if [ -n "$l" ]; then target_of[$l]=$target; fi
+      fi
     fi
+    if [ -n "$l" ] && [ -n "${removes[$l]:-}" ] && [ "$i" = "${first[$l]}" ]; then
+      printf 'files >/tmp/before-%s\n' "$i" >>"$target"
+    fi
+    out=$target
     for text in "${block[@]}"; do
+      # What a reader types after `su - NAME` goes to that user's shell, until its `exit`.
+      if [[ $text =~ ^su\ -\ ([a-z_][a-z0-9_-]*)$ ]]; then
+        printf 'printf "\\n$ %%s\\n" %q\n' "$text" >>"$target"
+        as=${BASH_REMATCH[1]} out=$dir/as-$i
+        : >"$out"
+        continue
+      fi
+      if [ -n "$as" ] && [ "$text" = exit ]; then
+        as_user "$i"
+        printf 'printf "\\n$ exit\\n"\n' >>"$target"
+        continue
+      fi
       # From a word, not a process substitution, whose /dev/fd name bash may close first.
       shown=$(grep -oE '(quorvane[-_]|:)[0-9]+\.[0-9]+\.[0-9]+' <<<"$text" | grep -oE '[0-9.]+$' || true)
       while read -r v; do
@@ -339,20 +412,39 @@ page() {
       fi
       for pattern in "${!cannot[@]}"; do
         if [[ $text =~ $pattern ]]; then
-          printf '%s\n    not run: %s\n' "$text" "${cannot[$pattern]}" >>"$dir/notrun"
-          printf 'printf "\\n$ %%s\\n  (not run here: %%s)\\n" %q %q\n' "$text" "${cannot[$pattern]}" >>"$target"
+          why=${cannot[$pattern]%|*} said=${cannot[$pattern]##*|}
+          grep -qF "$said" <<<"$flat" ||
+            echo "shows $text, which cannot run on this machine ($why), and does not say so ('$said')" >>"$dir/wrong"
+          printf '%s\n    not run: %s\n' "$text" "$why" >>"$dir/notrun"
+          printf 'printf "\\n$ %%s\\n  (not run here: %%s)\\n" %q %q\n' "$text" "$why" >>"$out"
           [[ $text != 'podman pull '* ]] || printf 'skopeo copy --quiet --remove-signatures docker://%s oci:/root/pulled:%s\necho "  skopeo took %s under /etc/containers/policy.json"\n' \
-            "${run#podman pull }" "$version" "${run#podman pull }" >>"$target"
+            "${run#podman pull }" "$version" "${run#podman pull }" >>"$out"
+          continue 2
+        fi
+      done
+      for pattern in "${!on_host[@]}"; do
+        if [[ $text =~ $pattern ]]; then
+          printf 'printf "\\n$ %%s\\n  (run on this machine, after this root: %%s)\\n" %q %q\n' "$text" "${on_host[$pattern]}" >>"$out"
+          printf '%s\n' "$text" >>"$dir/host"
           continue 2
         fi
       done
       if [[ $text =~ $terminal ]] && [ "$target" = "$dir/main" ]; then
-        printf 'printf "\\n$ %%s\\n" %q\nat_terminal %q\n' "$run" "$run" >>"$target"
+        printf 'printf "\\n$ %%s\\n" %q\nat_terminal %q\n' "$run" "$run" >>"$out"
         continue
       fi
-      printf 'printf "\\n$ %%s\\n" %q\n%s\n' "$run" "$run" >>"$target"
+      printf 'printf "\\n$ %%s\\n" %q\n%s\n' "$run" "$run" >>"$out"
     done
-    block=()
+    if [ -n "$as" ]; then as_user "$i"; fi
+    if [ -n "$l" ] && [ -n "${removes[$l]:-}" ] && [ "$i" = "${last[$l]}" ]; then
+      # shellcheck disable=SC2016 # the way's shell expands them
+      {
+        printf 'files >/tmp/after\nLC_ALL=C comm -3 /tmp/before-%s /tmp/after >/tmp/changed\n' "${first[$l]}"
+        printf '%s\n' "changed=\$(sed 's/^\t/  left: /; t; s/^/  gone: /' /tmp/changed)"
+        printf 'if [ -n "$changed" ]; then printf "FAIL: installing and removing %%s did not leave the files as they were:\\n%%s\\n" %q "$changed"; exit 1; fi\n' "$l"
+        printf 'echo %q\n' "  (removing $l left the files as they were before it)"
+      } >>"$target"
+    fi
   }
   local continued=''
   while IFS= read -r text; do
@@ -366,16 +458,45 @@ page() {
       continue
     fi
     if [ -z "$in_block" ]; then
-      [ "$text" != '```sh' ] || in_block=1
+      case $text in
+        '```sh') in_block=1 block=() ;;
+        '#'*) heading=$text label='' ;;
+        '**'*'**'*)
+          label=${text#\*\*}
+          label=${label%%\*\**}
+          ;;
+        *) ;;
+      esac
       continue
     fi
     if [ "$text" = '```' ]; then
       in_block=''
-      flush
+      printf -v text '%s\x1f' "${block[@]}"
+      texts+=("${text%$'\x1f'}")
+      labels+=("$label")
+      headings+=("$heading")
       continue
     fi
     block+=("$text")
   done <"$file"
+  # Each way's blocks, and where it is installed and removed.
+  for i in "${!texts[@]}"; do
+    l=${labels[$i]}
+    [ -n "$l" ] || continue
+    count[$l]=$((${count[$l]:-0} + 1))
+    [ -n "${first[$l]:-}" ] || first[$l]=$i
+    last[$l]=$i
+    if grep -qE '\bURL/|\bREGISTRY/NAME:' <<<"${texts[$i]}"; then way[$l]=1; fi
+    if [[ ${headings[$i]} == '## Install'* ]]; then
+      installs[$l]=1
+    elif [ -n "${installs[$l]:-}" ]; then
+      removes[$l]=1
+    fi
+  done
+  for l in "${!installs[@]}"; do
+    [ -n "${removes[$l]:-}" ] || echo "shows how to install ($l) but not how to remove what that puts in place" >>"$dir/wrong"
+  done
+  for i in "${!texts[@]}"; do flush "$i"; done
   # The agents dnf's library starts for the keys it imports hold the terminal open.
   for ((n = 1; n <= ways; n++)); do
     # shellcheck disable=SC2016 # the way's shell expands it
@@ -391,6 +512,17 @@ run_page() {
   in_root "$name" "$dir/main" &
   wait "$!" || status=$?
   [ "$status" -eq 0 ] || echo "FAIL: a command $2 shows failed, status $status"
+  if [ "$status" -eq 0 ] && [ -s "$dir/host" ]; then
+    echo
+    echo "== $2: what runs on this machine, in a copy of the source of its own"
+    cp -a "$layer/root/quorvane" "$dir/source"
+    # shellcheck disable=SC2016 # the page's shell expands them
+    (cd "$dir/source" && SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH bash -c 'set -euo pipefail; while IFS= read -r line; do printf "\n$ %s\n" "$line"; bash -c "$line"; done <"$1"' sh "$dir/host") &
+    wait "$!" || {
+      status=$?
+      echo "FAIL: a command $2 shows, run on this machine, failed"
+    }
+  fi
   ways=$(<"$dir/ways")
   for ((n = 1; n <= ways; n++)); do
     echo

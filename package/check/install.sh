@@ -12,10 +12,10 @@ DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null || {
   fail "install into a DESTDIR"
   finish
 }
-# Everything installed is of the components the packages are made of, and lands under the
-# DESTDIR as under a prefix.
+# Everything a plain install puts in place is the command's own component, under the DESTDIR
+# as under a prefix: Debian's changelog and lintian override are the .deb's alone.
 staged=$(find "$work/stage" -type f -printf '%P\n')
-expected=$(installed usr/ quorvane debian)
+expected=$(installed usr/ quorvane)
 same_list "files installed into a DESTDIR" "$expected" "$staged"
 writes_line "$work/stage/usr/bin/quorvane" "the installed executable"
 if command -v man >/dev/null; then

@@ -32,28 +32,25 @@ scratch_distro() {
   mkdir -p "$work"
 }
 # throwaway: a user of the test's own in $user, with a home, the command that runs a command
-# as that user in the array as_user, removed with it on exit, and a
-# folder it owns in $dir: $work where that user can reach it, else one under /tmp (the build
-# may be under a folder only root enters, or under a path with a space, which these tools
-# do not take); the caller copies results from there.
+# as that user in the array as_user, removed with it on exit, and a folder it owns in $dir,
+# under /tmp, where the script then is: never the build, which may be under a folder only root
+# enters, or under a path with a space, which these tools do not take. The caller copies
+# results from there, and gives the user its own copy of whatever else it reads.
 throwaway() {
   need useradd userdel runuser
   local uid
   uid=$(id -u)
   [ "$uid" -eq 0 ] || skip "creating a throwaway user needs root"
   user=qv$$
-  as_user=(runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
   useradd --create-home --shell /bin/bash --comment "quorvane test $$" "$user" ||
     skip "useradd cannot create a user here"
   cleanups+=("userdel --force --remove $user 2>/dev/null || true")
-  chown -R "$user:" "$work"
-  if [[ $work != *' '* ]] && runuser -u "$user" -- test -w "$work"; then
-    dir=$work
-  else
-    dir=$(mktemp -d)
-    cleanups+=("rm -rf '$dir'")
-    chown "$user:" "$dir"
-  fi
+  dir=$(mktemp -d -p /tmp quorvane.XXXXXX)
+  cleanups+=("rm -rf '$dir'")
+  chown "$user:" "$dir"
+  # The user's commands start in its folder: the caller's may be one it cannot enter.
+  cd "$dir"
+  as_user=(runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
 }
 cleanups=()
 cleanup() {

@@ -44,9 +44,13 @@ else
       fail "mmdebstrap made no root"
       finish
     }
-  mv "$dir/root.tar" "$root"
-  chown 0:0 "$root"
+  cp "$dir/root.tar" "$root"
   chmod 0644 "$root"
+fi
+# The user's own copy, which it reaches wherever the build is.
+if [ ! -e "$dir/root.tar" ]; then
+  cp "$root" "$dir/root.tar"
+  chown "$user:" "$dir/root.tar"
 fi
 
 # The source package: the tarball as it is, and debian/ as the clone has it (git archive
@@ -70,7 +74,7 @@ cmp "$orig" "$work/quorvane-$version.tar.gz" || fail "the .orig.tar.gz is not th
 
 # The changes name the changelog's distribution; the root is this machine's Debian 12.
 # sbuild's own lintian is not asked: the test runs it below over all three files.
-timed sbuild "$work/sbuild.log" "${as_user[@]}" timeout 1500 sbuild --chroot-mode=unshare --chroot="$root" --dist=unstable \
+timed sbuild "$work/sbuild.log" "${as_user[@]}" timeout 1500 sbuild --chroot-mode=unshare --chroot="$dir/root.tar" --dist=unstable \
   --arch="$host_arch" --source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
   --no-apt-upgrade --no-apt-distupgrade --build-dir="$dir" --nolog "$dsc"
 [ "$status" -eq 0 ] ||
@@ -119,7 +123,7 @@ if "${as_user[@]}" timeout 120 unshare --map-auto --map-root-user --mount --pid 
   mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc"
   cp "$3" "$1/tmp/quorvane.deb"
   chroot "$1" apt-get install -y -q /tmp/quorvane.deb >"$4" 2>&1 || { cat "$4"; exit 1; }
-  chroot "$1" quorvane' sh "$fresh" "$root" "$dir/install.deb" "$dir/install.log" >"$work/run.out" 2>"$work/run.err"; then
+  chroot "$1" quorvane' sh "$fresh" "$dir/root.tar" "$dir/install.deb" "$dir/install.log" >"$work/run.out" 2>"$work/run.err"; then
   { [ "$(<"$work/run.out")" = "$line" ] && [ ! -s "$work/run.err" ]; } ||
     fail "installed by apt-get, quorvane wrote '$(<"$work/run.out")', errors '$(<"$work/run.err")'"
 else
