@@ -16,9 +16,9 @@
 # Each root is entered by pivot_root, not chroot, so that user namespaces work in it (sbuild's
 # and mmdebstrap's unshare mode): a page shows the user that tools refusing root run as,
 # `su - NAME`, and what a reader types after it runs in that user's shell, up to its `exit`;
-# package/reprotest runs on this machine (on_host). A way of installing that a page shows it
-# also shows removed (see page). Only a line no root here can run is not run (a container
-# engine; binfmt_misc): it is listed with its reason, and the page must say so. A page's
+# package/reprotest and tests/machine run on this machine (on_host). A way of installing that
+# a page shows it also shows removed (see page). Only a line no root here can run is not run
+# (a container engine): it is listed with its reason, and the page must say so. A page's
 # `apt-get install` line's package that no line of the README names is wrong, and every
 # package the project names must be in Debian 12's archive.
 # Usage: docs.sh SOURCE PAGE...   (PAGEs relative to SOURCE)
@@ -60,13 +60,13 @@ fi
 declare -A cannot=(
   ['^podman pull ']="podman is a container engine, and none may run on this machine: skopeo takes the image under the same policy in its place|container engine"
   ['^podman (run|rmi) ']="podman is a container engine, and none may run on this machine|container engine"
-  ['^tests/machine ']="it registers qemu-user-static with the machine's own binfmt_misc, which no root of the test's own may: CI runs it as ctest -L machine|leaves the line above to them, \`ctest -L machine\`"
 )
 
 # What runs on this machine itself, as CI's other steps do, in a copy of the source of its own,
 # once the page's root is done, by pattern, and why.
 declare -A on_host=(
   ['^package/reprotest( |$)']="with all its variations at once, buildah, run as its throwaway user with an unreachable HOME, cannot make its lock folder in a root of the test's own, as it can on this machine"
+  ['^tests/machine ']="it makes a Debian 12 root of its own and, for an architecture this kernel does not run, registers qemu-user-static with this machine's binfmt_misc, which no root of the test's own may"
 )
 
 # What asks at the terminal, and runs at one: gpg's prompts open /dev/tty.
