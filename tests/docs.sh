@@ -271,6 +271,8 @@ cat >"$work/release.sh" <<EOF
 set -euo pipefail
 shopt -s inherit_errexit
 mkdir -p /root/made
+# The archive's lists, which the root's making cleans away once it has installed what it does.
+apt-get update -qq
 for name in $names; do apt-cache show "\$name" >/dev/null 2>&1 || echo "\$name"; done >/root/made/unknown
 if [ -d .git ]; then
   git add -A
