@@ -19,6 +19,9 @@ set(QUORVANE_RUNTIME sh4 generic)
 set(QUORVANE_EMULATOR qemu-sh4eb)
 set(QUORVANE_EMULATOR_ARGS -cpu sh7750r)
 set(QUORVANE_DEB_ARCH sh4eb)
+# Debian 12's lintian has no pattern for a big-endian SuperH ELF file: it takes this one for
+# another architecture's.
+set(QUORVANE_LINTIAN binary-from-other-architecture)
 set(QUORVANE_RPM_ARCH -)
 set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE "Renesas / SuperH SH")
