@@ -17,7 +17,9 @@
 #                         picks its record by them
 #   QUORVANE_NO_PIE       ON where no static PIE can be made: position-dependent instead [OFF]
 #   QUORVANE_RUNTIME      the runtime/ folders it draws on, most specific first
-#   QUORVANE_EMULATOR     qemu-user's emulator for the tests, with QUORVANE_EMULATOR_ARGS
+#   QUORVANE_EMULATOR     qemu-user's emulator for the tests, with QUORVANE_EMULATOR_ARGS;
+#                         "-" where qemu-user has none, and only a real kernel runs its
+#                         command (tests/kernel/run): the command's tests are then skipped
 #   QUORVANE_DEB_ARCH, QUORVANE_RPM_ARCH, QUORVANE_PLATFORM
 #                         its name as a .deb's architecture, in RPM and as an OCI image
 #                         platform; "-" where that format knows none, and none is made
@@ -44,7 +46,8 @@
 #   QUORVANE_LINTIAN      lintian tags its .deb is given as overrides, where Debian 12's
 #                         lintian knows the architecture too little to restrict one to it
 #   QUORVANE_PACKAGES     Debian packages its cross build needs beyond those of its compilers
-#                         (g++-TRIPLE, binutils-BINUTILS for clang++, clang-N lld-N llvm-N)
+#                         (g++-TRIPLE, binutils-BINUTILS for clang++, clang-N lld-N llvm-N
+#                         clang-tidy-N)
 #                         and of its emulator (qemu-user); README.md's install line has them
 #
 # Read with QUORVANE_RECORD_ONLY set (a native build, the presets' generator), a record gives
@@ -115,7 +118,9 @@ endif()
 if(QUORVANE_NO_LIBC)
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 endif()
-find_program(QUORVANE_QEMU ${QUORVANE_EMULATOR})
+if(NOT QUORVANE_EMULATOR STREQUAL "-")
+  find_program(QUORVANE_QEMU ${QUORVANE_EMULATOR})
+endif()
 if(QUORVANE_QEMU)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVANE_QEMU} ${QUORVANE_EMULATOR_ARGS}
     CACHE STRING "Emulator, with its arguments, that runs the command in the tests")

@@ -4,7 +4,7 @@
 set(QUORVANE_ARCH ppc64)
 set(QUORVANE_PROCESSOR ppc64)
 set(QUORVANE_TRIPLE powerpc64-linux-gnu)
-set(QUORVANE_MACROS __powerpc64__ __BIG_ENDIAN__)
+set(QUORVANE_MACROS __powerpc64__ __BIG_ENDIAN__ _CALL_ELF=1)
 set(QUORVANE_RUNTIME ppc64 power generic)
 set(QUORVANE_EMULATOR qemu-ppc64)
 set(QUORVANE_EMULATOR_ARGS -cpu 970)

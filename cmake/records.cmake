@@ -44,7 +44,7 @@ endmacro()
 
 # quorvane_record_packages(OUT): the Debian packages a cross build of the record just read
 # needs beyond the host's compilers: its g++, the binutils its clang++ links with, its LLVM
-# release's tools, qemu-user for its emulator, and its QUORVANE_PACKAGES. A native record
+# release's compiler, linker, tools and clang-tidy (lint.tidy in its preset), qemu-user for its emulator, and its QUORVANE_PACKAGES. A native record
 # needs none: the host's own compilers build it.
 function(quorvane_record_packages out)
   set(packages "")
@@ -59,7 +59,8 @@ function(quorvane_record_packages out)
       endif()
     endforeach()
     if(DEFINED QUORVANE_LLVM)
-      list(APPEND packages clang-${QUORVANE_LLVM} lld-${QUORVANE_LLVM} llvm-${QUORVANE_LLVM})
+      list(APPEND packages clang-${QUORVANE_LLVM} lld-${QUORVANE_LLVM} llvm-${QUORVANE_LLVM}
+        clang-tidy-${QUORVANE_LLVM})
     endif()
     if(QUORVANE_EMULATOR MATCHES "^qemu-")
       list(APPEND packages qemu-user)
