@@ -11,6 +11,9 @@ set(QUORVANE_NO_LIBC ON)
 set(QUORVANE_RUNTIME n32 mipsabi)
 set(QUORVANE_EMULATOR qemu-mipsn32)
 set(QUORVANE_DEB_ARCH mipsn32)
+# Debian 12's lintian has no pattern for n32's ELF files: it takes this one for another
+# architecture's.
+set(QUORVANE_LINTIAN binary-from-other-architecture)
 set(QUORVANE_RPM_ARCH -)
 set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE "MIPS R3000")

@@ -13,6 +13,9 @@ set(QUORVANE_RUNTIME n32 mipsabi)
 set(QUORVANE_EMULATOR qemu-mipsn32)
 set(QUORVANE_EMULATOR_ARGS -cpu I6400)
 set(QUORVANE_DEB_ARCH mipsn32r6)
+# Debian 12's lintian has no pattern for release 6's ELF files: it takes this one for another
+# architecture's.
+set(QUORVANE_LINTIAN binary-from-other-architecture)
 set(QUORVANE_RPM_ARCH -)
 set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE "MIPS R3000")

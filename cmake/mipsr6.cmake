@@ -13,6 +13,9 @@ set(QUORVANE_RUNTIME o32 mipsabi)
 set(QUORVANE_EMULATOR qemu-mips)
 set(QUORVANE_EMULATOR_ARGS -cpu mips32r6-generic)
 set(QUORVANE_DEB_ARCH mipsr6)
+# Debian 12's lintian has no pattern for release 6's ELF files: it takes this one for another
+# architecture's.
+set(QUORVANE_LINTIAN binary-from-other-architecture)
 set(QUORVANE_RPM_ARCH mipsr6)
 set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE "MIPS R3000")

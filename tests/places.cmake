@@ -2,7 +2,8 @@
 # record says nothing its defaults say; README.md's cross-compiler line installs what every
 # record's cross build needs, and no page writes that line out again; debian/control's
 # Architecture is the architectures Debian 12 releases; package/PKGBUILD's arch=() the
-# records' pacman names; the architectures page names the release architectures as the
+# records' pacman names; package/overrides restricts overrides to the position-dependent
+# records alone; the architectures page names the release architectures as the
 # records do; tests/kernel/run's table names only records. Each failure says the place and
 # what to write there.
 # Usage: cmake -P places.cmake   (from anywhere)
@@ -32,6 +33,7 @@ quorvane_records(arches)
 set(needed "")
 set(released "")
 set(pacman "")
+set(no_pie "")
 foreach(arch IN LISTS arches)
   # The record's own words, before its defaults fill in the rest.
   file(STRINGS ${QUORVANE_RECORDS}/${arch}.cmake said REGEX "^set\\(QUORVANE_[A-Z_]+ .*\\)$")
@@ -59,6 +61,9 @@ foreach(arch IN LISTS arches)
     list(APPEND released ${QUORVANE_DEB_ARCH})
   elseif(NOT QUORVANE_DEBIAN MATCHES "^(ports|-)$")
     fail("cmake/${arch}.cmake says QUORVANE_DEBIAN ${QUORVANE_DEBIAN}: it is release, ports or -")
+  endif()
+  if(QUORVANE_NO_PIE)
+    list(APPEND no_pie ${QUORVANE_DEB_ARCH})
   endif()
   if(NOT QUORVANE_PACMAN_ARCH STREQUAL "-")
     list(APPEND pacman ${QUORVANE_PACMAN_ARCH})
@@ -131,6 +136,19 @@ separate_arguments(arch UNIX_COMMAND "${arch}")
 list(JOIN pacman " " words)
 same("package/PKGBUILD's arch=()" "${arch}" "${pacman}"
   "write 'arch=(${words})' (the records' QUORVANE_PACMAN_ARCH)")
+
+# The overrides both .debs share: those restricted to architectures are the static
+# position-dependent executable's (and the PIE's everywhere else); an architecture's own tags
+# are its record's QUORVANE_LINTIAN.
+file(STRINGS ${source}/package/overrides restricted REGEX "^quorvane \\[")
+foreach(override IN LISTS restricted)
+  string(REGEX REPLACE "^quorvane \\[!?([^]]*)\\]: ([^ ]+).*" "\\1;\\2" override "${override}")
+  list(POP_BACK override tag)
+  separate_arguments(override UNIX_COMMAND "${override}")
+  list(JOIN no_pie " " words)
+  same("package/overrides' architectures for ${tag}" "${override}" "${no_pie}"
+    "restrict it to '${words}', the records that say QUORVANE_NO_PIE (an architecture's own overrides are its record's QUORVANE_LINTIAN)")
+endforeach()
 
 # The kernels' table: each row's ABIs, the executables that kernel runs, are records.
 file(READ ${source}/tests/kernel/run run)
