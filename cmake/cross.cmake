@@ -47,8 +47,8 @@
 #                         lintian knows the architecture too little to restrict one to it
 #   QUORVANE_PACKAGES     Debian packages its cross build needs beyond those of its compilers
 #                         (g++-TRIPLE, binutils-BINUTILS for clang++, clang-N lld-N llvm-N
-#                         clang-tidy-N)
-#                         and of its emulator (qemu-user); README.md's install line has them
+#                         clang-tidy-N) and of its emulator (qemu-user); README.md's
+#                         cross-compiler line has them all (the records.places test)
 #
 # Read with QUORVANE_RECORD_ONLY set (a native build, the presets' generator), a record gives
 # its facts and nothing else. As a toolchain file, it makes a cross build: Debian's cross g++

@@ -44,8 +44,9 @@ endmacro()
 
 # quorvane_record_packages(OUT): the Debian packages a cross build of the record just read
 # needs beyond the host's compilers: its g++, the binutils its clang++ links with, its LLVM
-# release's compiler, linker, tools and clang-tidy (lint.tidy in its preset), qemu-user for its emulator, and its QUORVANE_PACKAGES. A native record
-# needs none: the host's own compilers build it.
+# release's compiler, linker, tools and clang-tidy (lint.tidy in its preset), qemu-user for
+# its emulator, and its QUORVANE_PACKAGES. A native record needs none: the host's own
+# compilers build it.
 function(quorvane_record_packages out)
   set(packages "")
   if(QUORVANE_PRESETS STREQUAL cross)

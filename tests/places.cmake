@@ -106,8 +106,9 @@ endforeach()
 foreach(package IN LISTS given)
   string(REGEX REPLACE "^g\\+\\+-" "binutils-" binutils ${package})
   if(NOT package IN_LIST needed AND NOT binutils IN_LIST needed)
-    fail("README.md's cross-compiler line names ${package}, which no record's cross build needs "
-      "(cmake/cross.cmake's QUORVANE_PACKAGES): take it out, or name it in the record that needs it")
+    fail("README.md's cross-compiler line names ${package}, which no record's cross build "
+      "needs (cmake/cross.cmake's QUORVANE_PACKAGES): take it out, or name it in the record "
+      "that needs it")
   endif()
 endforeach()
 # The pages point to it rather than write it out again.
@@ -157,8 +158,9 @@ foreach(override IN LISTS restricted)
   list(POP_BACK override tag)
   separate_arguments(override UNIX_COMMAND "${override}")
   list(JOIN no_pie " " words)
-  same("package/overrides' architectures for ${tag}" "${override}" "${no_pie}"
-    "restrict it to '${words}', the records that say QUORVANE_NO_PIE (an architecture's own overrides are its record's QUORVANE_LINTIAN)")
+  string(CONCAT fix "restrict it to '${words}', the records that say QUORVANE_NO_PIE (an "
+    "architecture's own overrides are its record's QUORVANE_LINTIAN)")
+  same("package/overrides' architectures for ${tag}" "${override}" "${no_pie}" "${fix}")
 endforeach()
 
 # The kernels' table: each row's ABIs, the executables that kernel runs, are records.
@@ -177,8 +179,8 @@ foreach(row IN LISTS rows)
   string(REPLACE "," ";" abis "${abis}")
   foreach(abi IN LISTS abis)
     if(NOT abi IN_LIST arches)
-      fail("tests/kernel/run's kernel ${kernel} runs ${abi}, which has no record (cmake/${abi}.cmake): "
-        "name a record there")
+      fail("tests/kernel/run's kernel ${kernel} runs ${abi}, which has no record "
+        "(cmake/${abi}.cmake): name a record there")
     endif()
   endforeach()
 endforeach()
