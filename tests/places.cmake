@@ -123,13 +123,16 @@ foreach(page IN LISTS pages)
   endif()
 endforeach()
 
-# What Debian's own build is for: the architectures Debian 12 releases, each natively.
-file(STRINGS ${source}/debian/control architecture REGEX "^Architecture: ")
-string(REGEX REPLACE "^Architecture: " "" architecture "${architecture}")
-separate_arguments(architecture UNIX_COMMAND "${architecture}")
-list(JOIN released " " words)
-same("debian/control's Architecture" "${architecture}" "${released}"
-  "write 'Architecture: ${words}' (the records that say QUORVANE_DEBIAN release)")
+# What Debian's own build is for: the architectures Debian 12 releases, each natively. A
+# source tarball has no debian/: that is Debian's, beside it.
+if(EXISTS ${source}/debian/control)
+  file(STRINGS ${source}/debian/control architecture REGEX "^Architecture: ")
+  string(REGEX REPLACE "^Architecture: " "" architecture "${architecture}")
+  separate_arguments(architecture UNIX_COMMAND "${architecture}")
+  list(JOIN released " " words)
+  same("debian/control's Architecture" "${architecture}" "${released}"
+    "write 'Architecture: ${words}' (the records that say QUORVANE_DEBIAN release)")
+endif()
 file(READ ${source}/doc/architectures.md page)
 string(REGEX REPLACE "[ \n]+" " " page "${page}")
 set(natively "")
