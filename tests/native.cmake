@@ -49,10 +49,11 @@ foreach(arch IN LISTS arches)
     endif()
   endforeach()
 endforeach()
-# x86-64's compiler told -m32 builds for i386 (as in an i386 root on an x86-64 kernel); ABIs
-# no record has pick none: x32, and RISC-V's soft-float ABIs beside Debian's double-float.
+# x86-64's compiler told -m32 builds for i386 (as in an i386 root on an x86-64 kernel), told
+# -mx32 for x32; ABIs no record has pick none: RISC-V's soft-float ABIs beside Debian's
+# double-float.
 check(i386 clang++ --target=x86_64-linux-gnu -m32)
-check("" clang++ --target=x86_64-linux-gnu -mx32)
+check(x32 clang++ --target=x86_64-linux-gnu -mx32)
 check("" clang++ --target=riscv64-linux-gnu -march=rv64imac -mabi=lp64)
 check("" clang++ --target=riscv32-linux-gnu -march=rv32imac -mabi=ilp32)
 # MIPS release 6 reached by clang++-19 and, for n32, by the triple that names it rather than
