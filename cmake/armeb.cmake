@@ -1,9 +1,10 @@
 # Cross build for armeb: big-endian 32-bit arm, ARMv7-A with the EABI and soft float, BE8
 # (instructions little-endian, data big-endian, as every ARMv6 and later runs them).
-# dpkg's armeb is named for the old ABI's triple (armeb-linux-gnu), and Debian has no port
-# nor cross toolchain: clang++-19 builds it for the EABI, lld-19 links it (turning its
-# instructions little-endian: BE8) and llvm-strip-19 strips it; qemu-armeb runs the tests on
-# an ARMv7-A CPU. 32-bit arm's entry stub and system call serve it unchanged.
+# dpkg's armeb is the old ABI (its triple armeb-linux-gnu, its ABI `base`), not this one, and
+# no other name dpkg knows is big-endian EABI: no .deb is made. Debian has no port nor cross
+# toolchain: clang++-19 builds it for the EABI, lld-19 links it (turning its instructions
+# little-endian: BE8) and llvm-strip-19 strips it; qemu-armeb runs the tests on an ARMv7-A
+# CPU. 32-bit arm's entry stub and system call serve it unchanged.
 set(QUORVANE_ARCH armeb)
 set(QUORVANE_PROCESSOR armeb)
 set(QUORVANE_TRIPLE armeb-linux-gnueabi)
@@ -18,7 +19,7 @@ set(QUORVANE_NO_PIE OFF)
 set(QUORVANE_RUNTIME arm generic)
 set(QUORVANE_EMULATOR qemu-armeb)
 set(QUORVANE_EMULATOR_ARGS -cpu cortex-a8)
-set(QUORVANE_DEB_ARCH armeb)
+set(QUORVANE_DEB_ARCH -)
 set(QUORVANE_RPM_ARCH -)
 set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE ARM)

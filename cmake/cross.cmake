@@ -15,7 +15,9 @@
 #                         picks its record by them
 #   QUORVANE_NO_PIE       ON where no static PIE can be made: position-dependent instead
 #   QUORVANE_RUNTIME      the runtime/ folders it draws on, most specific first
-#   QUORVANE_EMULATOR     qemu-user's emulator for the tests, with QUORVANE_EMULATOR_ARGS
+#   QUORVANE_EMULATOR     qemu-user's emulator for the tests, with QUORVANE_EMULATOR_ARGS;
+#                         "-" where qemu-user has none, and only a real kernel runs its
+#                         command (tests/kernel/run): the command's tests are then skipped
 #   QUORVANE_DEB_ARCH, QUORVANE_RPM_ARCH, QUORVANE_PLATFORM
 #                         its name as a .deb's architecture, in RPM and as an OCI image
 #                         platform; "-" where that format knows none, and none is made
@@ -107,7 +109,9 @@ endif()
 if(QUORVANE_NO_LIBC)
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 endif()
-find_program(QUORVANE_QEMU ${QUORVANE_EMULATOR})
+if(NOT QUORVANE_EMULATOR STREQUAL "-")
+  find_program(QUORVANE_QEMU ${QUORVANE_EMULATOR})
+endif()
 if(QUORVANE_QEMU)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVANE_QEMU} ${QUORVANE_EMULATOR_ARGS}
     CACHE STRING "Emulator, with its arguments, that runs the command in the tests")

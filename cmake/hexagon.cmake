@@ -24,6 +24,7 @@ set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE "QUALCOMM DSP6 Processor")
 set(QUORVANE_ELF_CLASS ELF32)
 set(QUORVANE_ELF_DATA little)
-set(QUORVANE_ELF_FLAGS -)
+# The V60 baseline clang writes for the triple, which every later Hexagon runs.
+set(QUORVANE_ELF_FLAGS " 0x60$")
 set(QUORVANE_RELATIVE -)
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

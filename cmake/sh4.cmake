@@ -7,7 +7,7 @@ set(QUORVANE_TRIPLE sh4-linux-gnu)
 set(QUORVANE_COMPILERS g++)
 set(QUORVANE_DEBUG g++)
 set(QUORVANE_PRESETS cross)
-set(QUORVANE_MACROS __sh__ __SH4__)
+set(QUORVANE_MACROS __sh__ __SH4__ __LITTLE_ENDIAN__)
 # The g++ driver ignores -static-pie and links a position-dependent executable, so the
 # linker is told directly.
 set(QUORVANE_LINK_FLAGS -Wl,-pie)

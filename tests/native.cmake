@@ -49,17 +49,19 @@ foreach(arch IN LISTS arches)
     endif()
   endforeach()
 endforeach()
-# x86-64's compiler told -m32 builds for i386 (as in an i386 root on an x86-64 kernel); ABIs
-# no record has pick none: x32, and RISC-V's soft-float ABIs beside Debian's double-float.
+# x86-64's compiler told -m32 builds for i386 (as in an i386 root on an x86-64 kernel), told
+# -mx32 for x32; ABIs no record has pick none: RISC-V's soft-float ABIs beside Debian's
+# double-float.
 check(i386 clang++ --target=x86_64-linux-gnu -m32)
-check("" clang++ --target=x86_64-linux-gnu -mx32)
+check(x32 clang++ --target=x86_64-linux-gnu -mx32)
 check("" clang++ --target=riscv64-linux-gnu -march=rv64imac -mabi=lp64)
 check("" clang++ --target=riscv32-linux-gnu -march=rv32imac -mabi=ilp32)
-# Nor MIPS release 6's big-endian ABIs and n32 beside the two little-endian ones that have
-# a record, nor big-endian arm's hard-float ABI, nor LoongArch's soft-float one.
-check("" clang++-19 --target=mipsisa32r6-linux-gnu)
-check("" clang++-19 --target=mipsisa64r6-linux-gnuabi64)
-check("" clang++-19 --target=mipsisa64r6el-linux-gnuabin32)
+# MIPS release 6 reached by clang++-19 and, for n32, by the triple that names it rather than
+# -mabi=n32: the same records.
+check(mipsr6 clang++-19 --target=mipsisa32r6-linux-gnu)
+check(mips64r6 clang++-19 --target=mipsisa64r6-linux-gnuabi64)
+check(mipsn32r6el clang++-19 --target=mipsisa64r6el-linux-gnuabin32)
+# Nor big-endian arm's hard-float ABI, nor LoongArch's soft-float one.
 check("" clang++-19 --target=armeb-linux-gnueabihf -march=armv7-a)
 check("" clang++-19 --target=loongarch64-linux-gnu -mabi=lp64s)
 

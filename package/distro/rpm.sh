@@ -9,7 +9,7 @@
 # Usage: rpm.sh BUILD COMPILER_ID   (the build, and its compiler)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
-need rpmbuild rpmlint rpm2cpio rpm
+need rpmbuild rpmlint rpm2cpio rpm dpkg-parsechangelog
 scratch_distro rpm
 [[ $work != *' '* ]] || skip "rpmbuild takes no folder whose path holds a space: $work"
 tarball
@@ -77,8 +77,10 @@ sleep 1
   "$work/quorvane-$version.tar.gz" "$work/srpm/two/out") >/dev/null
 one=$work/srpm/one/out/${srpm##*/} two=$work/srpm/two/out/${srpm##*/}
 cmp "$one" "$two" || fail "package/srpm makes two source RPMs in two folders"
-day=$(sed -n 's/^ -- .*  [A-Z][a-z][a-z], \([0-9]* [A-Z][a-z][a-z] [0-9]*\) .*/\1/p;T;q' "$source/package/changelog")
-when=$(TZ=UTC date -d "$day" +%s)
+# The day as the entry writes it, whatever its time zone: "Mon, 21 Dec 2026 12:00:00 +0000".
+date=$(dpkg-parsechangelog -l "$source/package/changelog" -S Date)
+read -r _ day month year _ <<<"$date"
+when=$(TZ=UTC date -d "$day $month $year" +%s)
 made=$(rpm -qp --qf '%{BUILDHOST} %{BUILDTIME} [%{FILEMTIMES} ]' "$one")
 [ "$made" = "reproducible $when $when $when " ] ||
   fail "package/srpm's build host, build time and files' times are '$made', not 'reproducible' and $when"
