@@ -41,15 +41,15 @@ fi
 source=$(cd "$1" && pwd)
 shift
 pages=("$@")
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
+# skip, need, the README's apt-get lines, the pool of jobs: package/lib.sh; the root and the
+# servers: package/root.sh.
+# shellcheck source-path=SCRIPTDIR source=../package/lib.sh
+. "$(dirname "$0")/../package/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../package/root.sh
+. "$(dirname "$0")/../package/root.sh"
 uid=$(id -u)
 [ "$uid" -eq 0 ] || skip "the pages run in roots of their own, which needs root"
-for tool in mmdebstrap unshare python3 docker-registry curl; do
-  command -v "$tool" >/dev/null || skip "no $tool here"
-done
+need mmdebstrap unshare python3 docker-registry curl
 # As CI builds: dated by the last commit, wherever the copy is.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
@@ -76,16 +76,10 @@ work=$(mktemp -d)
 chmod 755 "$work"
 servers=()
 cleanup() {
-  local pid
-  for pid in "${servers[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  stop_servers
   rm -rf "$work"
 }
 trap cleanup EXIT
-# shellcheck source-path=SCRIPTDIR source=../package/root.sh
-. "$(dirname "$0")/../package/root.sh"
 
 # The root: Debian 12 from this machine's apt sources, its required packages as the smallest
 # install has them, and the README's lines run in it. The .debs
@@ -94,12 +88,8 @@ trap cleanup EXIT
 # lines in it again.
 # Above it, a layer of the test's own: the source, git history included (a reader clones
 # it), at /root/quorvane, and what answers for the user at a prompt.
-readme_lines=$(grep '^apt-get update && apt-get install -y ' "$source/README.md") ||
-  {
-    echo "FAIL: the README has no apt-get install line"
-    exit 1
-  }
-readme_packages=$(tr ' ' '\n' <<<"${readme_lines//apt-get update && apt-get install -y /}")
+readme_lines=$(readme_apt_lines "$source/README.md")
+readme_packages=$(readme_packages "$source/README.md")
 # Every package the project's files name to install (`apt-get install -y NAME...` on a page or in
 # a skip's reason), and every tool a package check needs as the package that has it
 # (package/packages): each is looked up in Debian 12's archive, in the root.
@@ -110,7 +100,7 @@ needed=$(cd "$source" && grep -hE '^ *need [a-z]' package/check/*.sh package/dis
 names=$(
   {
     tr ' ' '\n' <<<"${named//apt-get install -y /}"
-    tr ' ' '\n' <<<"${needed//need /}" | awk 'NR == FNR { if ($1 !~ /^#/) p[$1] = $2; next } $1 != "" { print ($1 in p) ? p[$1] : $1 }' "$source/package/packages" -
+    for tool in ${needed//need /}; do package_of "$tool"; done
   } | grep -vxE 'quorvane|' | sort -u | tr '\n' ' '
 )
 printf 'export DEBIAN_FRONTEND=noninteractive\nset -e\n' >"$work/lines"
@@ -139,7 +129,7 @@ if [ -d "$base" ]; then
 else
   echo "== a Debian 12 root, the README's apt-get lines run in it (where one fails, so does mmdebstrap)"
   # shellcheck disable=SC2016 # mmdebstrap's hooks expand them
-  debian_root "$base.new" "$work/base.log" --variant=required --skip=download/empty --dpkgopt=force-unsafe-io \
+  debian_root "$base.new" "$work/base.log" bookworm host --variant=required --skip=download/empty --dpkgopt=force-unsafe-io \
     --setup-hook='mkdir -p "$1/var/cache/apt/archives/partial" && { cp -l /var/cache/apt/archives/*.deb "$1/var/cache/apt/archives/" 2>/dev/null || true; }' \
     --customize-hook="copy-in $work/lines /root" \
     --customize-hook='chroot "$1" bash /root/lines' \
@@ -545,38 +535,25 @@ for p in "${pages[@]}"; do
   name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
   page "$name" "$p"
 done
-# Side by side, half the cores' worth at a time, as CI runs its builds.
-at_once=$(($(nproc) / 2))
-((at_once >= 1)) || at_once=1
-running=()
+# Side by side, half the cores' worth at a time, as CI runs its builds: each page a job of the
+# pool, its transcript in its log.
+page_job() { run_page "$1" "$2" >"$work/$1/log" 2>&1; }
+cores=$(nproc)
+pool $((cores / 2))
 for p in "${pages[@]}"; do
   name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
-  while [ "${#running[@]}" -ge "$at_once" ]; do
-    wait -n "${running[@]}" || true
-    still=()
-    for pid in "${running[@]}"; do
-      if kill -0 "$pid" 2>/dev/null; then still+=("$pid"); fi
-    done
-    running=("${still[@]}")
-  done
-  # A job of its own, never tested, so that set -e holds in it; a page that fails is noted as
-  # the job ends.
-  (
-    trap '[ "$?" -eq 0 ] || echo "$p" >"$work/$name/failed"' EXIT
-    run_page "$name" "$p" >"$work/$name/log" 2>&1
-  ) &
-  running+=($!)
+  spawn "$work/$name/status" page_job "$name" "$p"
 done
-# The pages, not the servers.
-for pid in "${running[@]}"; do wait "$pid" || true; done
+drain
 for p in "${pages[@]}"; do
   name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
   cat "$work/$name/log"
   if [ -s "$work/$name/wrong" ]; then
     sed "s|^|FAIL: $p |" "$work/$name/wrong"
     failed+=("$p")
-  elif [ -f "$work/$name/failed" ]; then
-    failed+=("$p")
+  else
+    read -r status _ <"$work/$name/status"
+    [ "$status" -eq 0 ] || failed+=("$p")
   fi
 done
 echo
