@@ -18,7 +18,8 @@
 # `su - NAME`, and what a reader types after it runs in that user's shell, up to its `exit`;
 # package/reprotest and tests/machine run on this machine (on_host). A way of installing that
 # a page shows it also shows removed (see page). Only a line no root here can run is not run
-# (a container engine): it is listed with its reason, and the page must say so. A page's
+# (a container engine): it is listed with its reason, and the page must say so; under CI, a
+# block that is all steps CI runs itself is listed with the step (by_ci). A page's
 # `apt-get install` line's package that no line of the README names is wrong, and every
 # package the project names must be in Debian 12's archive.
 # Usage: docs.sh SOURCE PAGE...   (PAGEs relative to SOURCE)
@@ -68,6 +69,43 @@ declare -A on_host=(
   ['^package/reprotest( |$)']="with all its variations at once, buildah, run as its throwaway user with an unreachable HOME, cannot make its lock folder in a root of the test's own, as it can on this machine"
   ['^tests/machine ']="it makes a Debian 12 root of its own and, for an architecture this kernel does not run, registers qemu-user-static with this machine's binfmt_misc, which no root of the test's own may"
 )
+
+# What CI runs as a step of its own, by pattern, and the step: where CI runs this test
+# (QUORVANE_DOCS_CI set, as .ci/run does), a block whose every line is such is not run again
+# in the page's root, so that each question is asked once in a run (a block with any other
+# line runs whole: its other lines take what the first made); run alone, the test runs it as
+# any other. A preset's workflow is CI's where the preset is one of the workflows CI runs,
+# every one.
+declare -A by_ci=(
+  ['^cmake --workflow --preset [a-z0-9-]+( && cmake --workflow --preset [a-z0-9-]+)*$']="CI's workflow step builds, tests and packages every workflow preset"
+  ['^ctest --test-dir [a-z0-9-]+ -L lint( |$)']="CI lints the source once, in the README's test command, and the clang++ release workflows run clang-tidy"
+  ['^(package/index index |skopeo inspect --raw oci:index:|package/check/index\.sh )']="CI's step 'the image index over the release builds', package/check/index.sh over every release build, runs package/index"
+  ['^(package/release release |\(cd release && sha256sum |package/check/release\.sh )']="CI's step 'the release folder over the release builds', package/check/release.sh over every release build, runs package/release"
+  ['^package/reproducible [a-z]']="CI's step 'reproducible' runs package/reproducible over every release preset"
+)
+ci_workflows=''
+if [ -n "${QUORVANE_DOCS_CI:-}" ]; then
+  ci_workflows=" $(cmake -D list=workflow -P "$source/cmake/presets.cmake" | tr '\n' ' ')"
+fi
+# by_ci_step LINE: the CI step that runs LINE, where CI runs this test and one does.
+by_ci_step() {
+  local pattern word presets=()
+  [ -n "$ci_workflows" ] || return 0
+  for pattern in "${!by_ci[@]}"; do
+    [[ $1 =~ $pattern ]] || continue
+    if [[ $1 == 'cmake --workflow '* ]]; then
+      read -ra presets <<<"$1"
+      for word in "${presets[@]}"; do
+        case $word in
+          cmake | --workflow | --preset | '&&') ;;
+          *) [[ $ci_workflows == *" $word "* ]] || return 0 ;;
+        esac
+      done
+    fi
+    echo "${by_ci[$pattern]}"
+    return 0
+  done
+}
 
 # What asks at the terminal, and runs at one: gpg's prompts open /dev/tty.
 terminal='^gpg --quick-gen-key '
@@ -353,7 +391,7 @@ page() {
   }
   # Block I, as a script; to main, or to its way's own.
   flush() {
-    local i=$1 l=${labels[$1]} target=$dir/main run text v as='' out why said
+    local i=$1 l=${labels[$1]} target=$dir/main run text v as='' out why said step
     IFS=$'\x1f' read -r -d '' -a block <<<"${texts[$i]}" || true
     block[-1]=${block[-1]%$'\n'}
     if [ -n "$l" ] && [ -n "${way[$l]:-}" ] || { [ -z "$l" ] && grep -qE '\bURL/|\bREGISTRY/NAME:' <<<"${texts[$i]}"; }; then
@@ -370,6 +408,11 @@ page() {
       printf 'files >/tmp/before-%s\n' "$i" >>"$target"
     fi
     out=$target
+    local by_ci_block=1
+    for text in "${block[@]}"; do
+      step=$(by_ci_step "$text")
+      [ -n "$step" ] || by_ci_block=''
+    done
     for text in "${block[@]}"; do
       # What a reader types after `su - NAME` goes to that user's shell, until its `exit`.
       if [[ $text =~ ^su\ -\ ([a-z_][a-z0-9_-]*)$ ]]; then
@@ -414,6 +457,12 @@ page() {
           continue 2
         fi
       done
+      step=$(by_ci_step "$text")
+      if [ -n "$by_ci_block" ]; then
+        printf '%s\n    run by CI: %s\n' "$text" "$step" >>"$dir/notrun"
+        printf 'printf "\\n$ %%s\\n  (run by CI as a step of its own: %%s)\\n" %q %q\n' "$text" "$step" >>"$out"
+        continue
+      fi
       for pattern in "${!on_host[@]}"; do
         if [[ $text =~ $pattern ]]; then
           printf 'printf "\\n$ %%s\\n  (run on this machine, after this root: %%s)\\n" %q %q\n' "$text" "${on_host[$pattern]}" >>"$out"
