@@ -60,7 +60,7 @@ sed 's|^tarball=.*|tarball=/nonexistent/quorvane.tar.xz|' "$build/package/facts"
 # The kernel test in a tree of its own, with no build folder beside it.
 mkdir -p "$scratch/kerneltree/tests/kernel" "$scratch/kerneltree/package"
 cp "$source/tests/kernel/run" "$scratch/kerneltree/tests/kernel/"
-cp "$source/package/fact.sh" "$scratch/kerneltree/package/"
+cp "$source"/package/*.sh "$source/package/packages" "$scratch/kerneltree/package/"
 
 # mounted FOLDER: what is mounted under FOLDER.
 mounted() { awk -v f="$1/" 'index($2, f) == 1 { print $2 }' /proc/self/mounts; }
@@ -86,7 +86,7 @@ ran=0 skipped=()
 # PATTERN: what its output must say. With interrupt set, COMMAND runs in the background until
 # something is mounted under its TMPDIR, and is then sent SIGTERM.
 row() {
-  local started=$SECONDS name=$1 needs=$2 hide=$3 allowed=$4 pattern=$5 command=$6 dir=$scratch/$1 tool status=0 left said mounts
+  local started=$SECONDS failed=$failures name=$1 needs=$2 hide=$3 allowed=$4 pattern=$5 command=$6 dir=$scratch/$1 tool status=0 left said mounts
   for tool in $needs; do
     if [ "$tool" = root ]; then
       [ "$uid" -eq 0 ] || {
@@ -160,7 +160,7 @@ row() {
     fail "$name: left mounted ${mounts//$'\n'/ }"
     for tool in $mounts; do umount -l "$tool"; done
   fi
-  echo "$name: status $status, says /$pattern/, left nothing ($((SECONDS - started)) s)"
+  [ "$failures" -ne "$failed" ] || echo "$name: status $status, says /$pattern/, left nothing ($((SECONDS - started)) s)"
 }
 
 row cross.gcc '' 'sh4-linux-gnu-g++ sh4-linux-gnu-strip' '' 'apt-get install -y g\+\+-sh4-linux-gnu' \
