@@ -155,3 +155,26 @@ sign_rpms() {
     return 1
   }
 }
+
+# rpm_changelog CHANGELOG: a changelog in Debian's format, as dpkg-parsechangelog reads it, in
+# the format of an RPM build file's %changelog: for each entry, newest first, a heading of the
+# day as the entry writes it, the maintainer and the version with RPM's release 1, then each
+# item's first line after "- " and its others after two spaces, and an empty line.
+rpm_changelog() {
+  local entries
+  entries=$(dpkg-parsechangelog -l "$1" --all --format rfc822)
+  awk '
+    function entry() {
+      if (version != "") printf "* %s %s - %s-1\n%s\n", day, maintainer, version, items
+      version = items = ""
+    }
+    /^$/ { entry(); next }
+    /^Version: / { version = $2 }
+    /^Maintainer: / { maintainer = substr($0, 13) }
+    /^Date: / { day = $2 " " $4 " " $3 " " $5; sub(",", "", day) }
+    /^Changes:/ { changes = 1; next }
+    /^[^ ]/ { changes = 0 }
+    changes && /^   \* / { items = items "- " substr($0, 6) "\n" }
+    changes && /^     / { items = items "  " substr($0, 6) "\n" }
+    END { entry() }' <<<"$entries"
+}
