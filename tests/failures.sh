@@ -173,6 +173,8 @@ row cpack.xz '' xz '_CPack_Packages' 'apt-get install -y xz-utils' \
 # CMake looks in /usr/bin beside PATH: ignored here, as gnuplot is there.
 row bench.plot '' gnuplot 'plot' 'bench-plot: no gnuplot here \(apt-get install -y gnuplot-nox\)' \
   "cmake -S '$source' -B plot -G Ninja -DBUILD_TESTING=OFF '-DCMAKE_IGNORE_PATH=/usr/bin;/bin' >/dev/null && cmake --build plot --target bench-plot"
+row source.git '' git '' 'apt-get install -y git' \
+  "'$source/package/source' out"
 row release.npm '' npm '' 'apt-get install -y npm' \
   "'$source/package/release' out '$build'"
 row release.gpg '' gpg '' 'apt-get install -y gnupg' \
