@@ -81,7 +81,7 @@ lingering() {
 ran=0 skipped=()
 # row NAME NEEDS HIDE ALLOWED PATTERN COMMAND: runs COMMAND (a bash command line) in the row's
 # own folder, $scratch/NAME/work, with TMPDIR $scratch/NAME/tmp. NEEDS: what the row needs to
-# reach its check ("root", and tools); HIDE: the tools hidden, TOOL=FAKE for a stand-in from
+# reach its check ("root", "clone" for a source that is a git clone, and tools); HIDE: the tools hidden, TOOL=FAKE for a stand-in from
 # fakes/; ALLOWED: a pattern (grep -E) of what may be left in its folders ("" for nothing);
 # PATTERN: what its output must say. With interrupt set, COMMAND runs in the background until
 # something is mounted under its TMPDIR, and is then sent SIGTERM.
@@ -91,6 +91,11 @@ row() {
     if [ "$tool" = root ]; then
       [ "$uid" -eq 0 ] || {
         skipped+=("$name (needs root)")
+        return 0
+      }
+    elif [ "$tool" = clone ]; then
+      git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || {
+        skipped+=("$name (needs a git clone of the source; $source is none)")
         return 0
       }
     elif ! command -v "$tool" >/dev/null; then
@@ -150,7 +155,11 @@ row() {
     sleep 0.1
   done
   [ "$status" -ne 0 ] || fail "$name: exited 0: $command"
-  if ! grep -qE -- "$pattern" "$dir/log"; then
+  # A skip for another want than the row's: the row cannot run here, and says why.
+  if [ "$status" -eq 77 ] && ! grep -qE -- "$pattern" "$dir/log"; then
+    said=$(grep -m 1 '^SKIPPED: ' "$dir/log" || tail -n 1 "$dir/log")
+    skipped+=("$name (${said#SKIPPED: })")
+  elif ! grep -qE -- "$pattern" "$dir/log"; then
     said=$(tr '\n' ' ' <"$dir/log")
     fail "$name: does not say /$pattern/; it said: $said"
   fi
@@ -191,13 +200,13 @@ row docs.mmdebstrap root mmdebstrap '' 'apt-get install -y mmdebstrap' \
   "'$source/tests/docs.sh' '$source' README.md"
 row docs.chroot 'root mmdebstrap python3 docker-registry curl ps' unshare=chroot-unshare '' 'as in a chroot' \
   "'$source/tests/docs.sh' '$source' README.md"
-interrupt=1 row docs.interrupt 'root mmdebstrap unshare python3 docker-registry curl ps' mmdebstrap=slow-mmdebstrap '' '^== a Debian 12 root' \
+interrupt=1 row docs.interrupt 'root clone mmdebstrap unshare python3 docker-registry curl ps' mmdebstrap=slow-mmdebstrap '' '^== a Debian 12 root' \
   "'$source/tests/docs.sh' '$source' README.md"
 row kernel.name '' '' '' 'tests/kernel/run --list' \
   "'$source/tests/kernel/run' foo"
 row kernel.build 'root qemu-system-s390x cpio' '' '' 'cmake --preset s390x -B build-s390x-kernel -DBUILD_TESTING=OFF' \
   "'$scratch/kerneltree/tests/kernel/run' s390x"
-row machine.arch 'root mmdebstrap arch-test curl' '' '' 'has no architecture riscv64; it has .*amd64' \
+row machine.arch 'root clone mmdebstrap arch-test curl' '' '' 'has no architecture riscv64; it has .*amd64' \
   "'$source/tests/machine' riscv64 '$source'"
 
 for why in "${skipped[@]}"; do echo "not run: $why"; done
