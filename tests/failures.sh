@@ -4,7 +4,8 @@
 # the tools it names hidden from PATH (a PATH of symlinks to every other program, and a
 # stand-in where one is given). Each must exit with a status other than 0, say what to
 # install or type (the row's pattern, grep -E, over its output), and leave nothing it made:
-# its folders as empty as they began (but what the row allows), and no mount under them.
+# its folders as empty as they began (but what the row allows), no mount under them, and no
+# process still running from them.
 # A row that cannot run here (no root, a tool it needs to reach its check) is skipped, saying
 # why; the others still run.
 # Usage: failures.sh SOURCE BUILD SCRATCH   (BUILD: a native build of SOURCE, built; SCRATCH:
@@ -29,7 +30,11 @@ uid=$(id -u)
 # Every program on PATH, the first of each name, as symlinks in one folder; each row's PATH
 # is a copy of it less what the row hides.
 mkdir "$scratch/path"
-IFS=: read -ra folders <<<"$PATH"
+IFS=: read -ra listed <<<"$PATH"
+folders=()
+for folder in "${listed[@]}"; do
+  if [ -d "$folder" ]; then folders+=("$folder"); fi
+done
 find "${folders[@]}" -maxdepth 1 ! -type d -executable -printf '%f %p\n' 2>/dev/null |
   awk '!seen[$1]++ { print $2 }' | xargs -d '\n' ln -s -t "$scratch/path"
 
@@ -56,7 +61,7 @@ chmod 755 "$scratch/fakes"/*
 
 # A build whose facts name packages never made.
 mkdir -p "$scratch/unpackaged/package"
-sed 's|^tarball=.*|tarball=/nonexistent/quorvane.tar.xz|' "$build/package/facts" >"$scratch/unpackaged/package/facts"
+sed "s|^tarball=.*|tarball=$scratch/never/quorvane.tar.xz|" "$build/package/facts" >"$scratch/unpackaged/package/facts"
 # The kernel test in a tree of its own, with no build folder beside it.
 mkdir -p "$scratch/kerneltree/tests/kernel" "$scratch/kerneltree/package"
 cp "$source/tests/kernel/run" "$scratch/kerneltree/tests/kernel/"
