@@ -177,7 +177,7 @@ row() {
   [ "$failures" -ne "$failed" ] || echo "$name: status $status, says /$pattern/, left nothing ($((SECONDS - started)) s)"
 }
 
-row cross.gcc '' 'sh4-linux-gnu-g++ sh4-linux-gnu-strip' '' 'apt-get install -y g\+\+-sh4-linux-gnu' \
+row cross.gcc '' 'sh4-linux-gnu-g++ sh4-linux-gnu-strip' '' 'apt-get install -y [g][+]{2}-sh4-linux-gnu' \
   "cd '$source' && cmake --preset sh4 -B '$scratch/cross.gcc/work/build-sh4'"
 row cross.llvm '' 'clang++-19 ld.lld-19 llvm-strip-19' '' 'apt-get install -y clang-19 lld-19 llvm-19' \
   "cd '$source' && cmake --preset loong64 -B '$scratch/cross.llvm/work/build-loong64'"
