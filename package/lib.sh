@@ -84,7 +84,7 @@ require() {
 # as written, one a line. Fails, saying so, where it has none.
 readme_apt_lines() {
   grep '^apt-get update && apt-get install -y ' "$1" || {
-    echo "FAIL: $1 has no apt-get update && apt-get install -y line" >&2
+    echo "FAIL: $1 has no line that installs packages (apt-get update && apt-get install -y, then the names)" >&2
     return 1
   }
 }
