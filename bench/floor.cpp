@@ -4,6 +4,7 @@
 // frame, so that is all one to it, and it never returns.
 
 // From the architecture's folder, which the build puts on the quoted include path.
+#include "numbers.h"
 #include "syscall.h"
 
 namespace {

@@ -1,42 +1,54 @@
 # Every record (cmake/ARCH.cmake, one for each architecture, named as Debian names it) ends
-# by including this file. The record holds every fact of its architecture, once:
+# by including this file. The record holds every fact of its architecture, once; where it
+# leaves one out, the default after it (in brackets) is that fact:
 #
 #   QUORVANE_ARCH         Debian's name, the record's own
 #   QUORVANE_PROCESSOR    CMAKE_SYSTEM_PROCESSOR of a cross build for it
 #   QUORVANE_TRIPLE       the GNU triple of Debian's cross toolchain, clang's target
 #   QUORVANE_COMPILERS    g++, clang++ or both (or clang++-N alone, as QUORVANE_LLVM says): the
 #                         first builds the preset named ARCH, clang++ second the one named
-#                         ARCH-clang
-#   QUORVANE_DEBUG        the compilers that also have a Debug preset (ARCH-debug, ARCH-clang-debug)
+#                         ARCH-clang [g++ clang++; clang++-N where QUORVANE_LLVM is N]
+#   QUORVANE_DEBUG        the compilers that also have a Debug preset (ARCH-debug,
+#                         ARCH-clang-debug), or "-" [the first compiler; "-" with QUORVANE_LLVM]
 #   QUORVANE_PRESETS      cross: presets with this file as toolchain file; native: the host's
-#                         own (gcc-release, clang-debug, ...), as CI's host is this one
+#                         own (gcc-release, clang-debug, ...), as CI's host is this one [cross]
 #   QUORVANE_MACROS       what the compiler predefines for this ABI and for no other record's:
 #                         NAME (defined), NAME=VALUE, !NAME (not defined); a native build
 #                         picks its record by them
-#   QUORVANE_NO_PIE       ON where no static PIE can be made: position-dependent instead
+#   QUORVANE_NO_PIE       ON where no static PIE can be made: position-dependent instead [OFF]
 #   QUORVANE_RUNTIME      the runtime/ folders it draws on, most specific first
-#   QUORVANE_EMULATOR     qemu-user's emulator for the tests, with QUORVANE_EMULATOR_ARGS
+#   QUORVANE_EMULATOR     qemu-user's emulator for the tests, with QUORVANE_EMULATOR_ARGS;
+#                         "-" where qemu-user has none, and only a real kernel runs its
+#                         command (tests/kernel/run): the command's tests are then skipped
 #   QUORVANE_DEB_ARCH, QUORVANE_RPM_ARCH, QUORVANE_PLATFORM
 #                         its name as a .deb's architecture, in RPM and as an OCI image
 #                         platform; "-" where that format knows none, and none is made
+#   QUORVANE_PACMAN_ARCH  its name as a pacman package's architecture (makepkg's CARCH), where
+#                         a port of Arch Linux builds for this ABI [-]
+#   QUORVANE_DEBIAN       release where Debian 12 releases the architecture, ports where it is
+#                         one of Debian's ports [-]
 #   QUORVANE_ELF_MACHINE  the ELF machine, as readelf -h prints it
 #   QUORVANE_ELF_CLASS, QUORVANE_ELF_DATA
 #                         ELF32 or ELF64; little or big (endian)
 #   QUORVANE_ELF_FLAGS    a pattern (grep -E) readelf's Flags line must match where one machine
 #                         has several ABIs, or "-"
 #   QUORVANE_RELATIVE     the relative relocation type where the entry stub applies them
-#                         itself, or "-" where there must be none
+#                         itself, or "-" where there must be none [-]
 # and, where the architecture needs them:
 #   QUORVANE_ARCH_FLAGS   for either compiler, and QUORVANE_LINK_FLAGS for the link
 #   QUORVANE_EMULATOR_ARGS
-#   QUORVANE_BINUTILS     the triple whose binutils link and strip it, where not its own
-#   QUORVANE_NO_LIBC      ON where the toolchain has no C library for the ABI
+#   QUORVANE_BINUTILS     the triple whose binutils link and strip it [its own, QUORVANE_TRIPLE]
+#   QUORVANE_NO_LIBC      ON where the toolchain has no C library for the ABI [ON with
+#                         QUORVANE_LLVM]
 #   QUORVANE_LLVM         the LLVM release whose clang++-N, ld.lld-N and llvm-strip-N alone
 #                         build, link and strip it, where no other compiler nor binutils
-#                         has the ABI (QUORVANE_COMPILERS then names clang++-N); any other
-#                         compiler is refused
+#                         has the ABI; any other compiler is refused
 #   QUORVANE_LINTIAN      lintian tags its .deb is given as overrides, where Debian 12's
 #                         lintian knows the architecture too little to restrict one to it
+#   QUORVANE_PACKAGES     Debian packages its cross build needs beyond those of its compilers
+#                         (g++-TRIPLE, binutils-BINUTILS for clang++, clang-N lld-N llvm-N
+#                         clang-tidy-N) and of its emulator (qemu-user); README.md's
+#                         cross-compiler line has them all (the records.places test)
 #
 # Read with QUORVANE_RECORD_ONLY set (a native build, the presets' generator), a record gives
 # its facts and nothing else. As a toolchain file, it makes a cross build: Debian's cross g++
@@ -44,14 +56,13 @@
 # with the same cross binutils.
 set(QUORVANE_RECORD_FILE ${CMAKE_PARENT_LIST_FILE})
 include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
+quorvane_record_defaults()
 foreach(fact IN LISTS QUORVANE_FACTS)
   if(NOT DEFINED QUORVANE_${fact})
-    message(FATAL_ERROR "${QUORVANE_RECORD_FILE} does not say QUORVANE_${fact}")
+    message(FATAL_ERROR "${QUORVANE_RECORD_FILE} does not say QUORVANE_${fact}, which no "
+      "default gives: cmake/cross.cmake says what it is")
   endif()
 endforeach()
-if(NOT DEFINED QUORVANE_BINUTILS)
-  set(QUORVANE_BINUTILS ${QUORVANE_TRIPLE})
-endif()
 if(QUORVANE_RECORD_ONLY)
   return()
 endif()
@@ -107,7 +118,9 @@ endif()
 if(QUORVANE_NO_LIBC)
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 endif()
-find_program(QUORVANE_QEMU ${QUORVANE_EMULATOR})
+if(NOT QUORVANE_EMULATOR STREQUAL "-")
+  find_program(QUORVANE_QEMU ${QUORVANE_EMULATOR})
+endif()
 if(QUORVANE_QEMU)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVANE_QEMU} ${QUORVANE_EMULATOR_ARGS}
     CACHE STRING "Emulator, with its arguments, that runs the command in the tests")

@@ -3,18 +3,17 @@
 set(QUORVANE_ARCH mipsn32el)
 set(QUORVANE_PROCESSOR mips64)
 set(QUORVANE_TRIPLE mips64el-linux-gnuabi64)
-set(QUORVANE_COMPILERS g++ clang++)
-set(QUORVANE_DEBUG g++)
-set(QUORVANE_PRESETS cross)
 set(QUORVANE_MACROS __mips__ _MIPS_SIM=_ABIN32 __MIPSEL__ __mips_isa_rev=2)
 set(QUORVANE_ARCH_FLAGS -mabi=n32)
 # Debian's cross g++ brings C and C++ libraries for n64 only, and this program links none:
 # CMake's checks of the compiler make a static library, not an executable that needs them.
 set(QUORVANE_NO_LIBC ON)
-set(QUORVANE_NO_PIE OFF)
 set(QUORVANE_RUNTIME n32 mipsabi)
 set(QUORVANE_EMULATOR qemu-mipsn32el)
 set(QUORVANE_DEB_ARCH mipsn32el)
+# Debian 12's lintian has no pattern for n32's ELF files: it takes this one for another
+# architecture's.
+set(QUORVANE_LINTIAN binary-from-other-architecture)
 set(QUORVANE_RPM_ARCH -)
 set(QUORVANE_PLATFORM -)
 set(QUORVANE_ELF_MACHINE "MIPS R3000")
@@ -22,5 +21,4 @@ set(QUORVANE_ELF_CLASS ELF32)
 set(QUORVANE_ELF_DATA little)
 # n32 is ELF32 code for n64's 64-bit CPU, and its abi2 flag tells it from o32 and n64 alike.
 set(QUORVANE_ELF_FLAGS "cpic, abi2, mips64r2$")
-set(QUORVANE_RELATIVE -)
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

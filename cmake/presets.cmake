@@ -12,10 +12,11 @@
 # COMPILER-release and COMPILER-debug (gcc-, clang-), with gcc-sanitize beside them.
 #
 # Checks of the source run once, not in every preset: the presets lint nothing but with
-# clang-tidy, in each clang++ Release build (Debian 12's clang++, whose clang-tidy reads its flags), whose translation units are that architecture's
-# own code; the README's build lints the rest. Each package is linted where it is made
-# first, in its architecture's first compiler's Release build (ARCH, gcc-release): its Debug
-# and clang++ variants hold the same files.
+# clang-tidy, in each clang++ Release build (clang++'s, or a record's clang++-N's, tidied by
+# that release's clang-tidy), whose translation units are that architecture's own code; the
+# README's build lints the rest. Each package is linted where it is made first, in its
+# architecture's first compiler's Release build (ARCH, gcc-release): its Debug and clang++
+# variants hold the same files.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
 get_filename_component(source ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
@@ -58,7 +59,7 @@ foreach(pass native cross)
       # What a Release preset of this compiler lints: the source with clang-tidy under clang++,
       # the packages under the first compiler.
       set(lints "")
-      if(compiler STREQUAL clang++)
+      if(compiler MATCHES "^clang\\+\\+")
         list(APPEND lints [=["QUORVANE_LINT": "tidy"]=])
       endif()
       if(first)

@@ -4,11 +4,72 @@
 # record but this one, cross.cmake and presets.cmake.
 set(QUORVANE_RECORDS ${CMAKE_CURRENT_LIST_DIR})
 # A record's facts, QUORVANE_NAME for each NAME (cmake/cross.cmake says what each is): every
-# record says the first list's; the second's only where its architecture needs them. Checked
-# by cross.cmake, and written into every build's facts (package/CMakeLists.txt).
+# record has the first list's, said or left to its default; the second's only where its
+# architecture needs them. Checked by cross.cmake, and written into every build's facts
+# (package/CMakeLists.txt).
 set(QUORVANE_FACTS ARCH PROCESSOR TRIPLE COMPILERS DEBUG PRESETS MACROS NO_PIE RUNTIME EMULATOR
-  DEB_ARCH RPM_ARCH PLATFORM ELF_MACHINE ELF_CLASS ELF_DATA ELF_FLAGS RELATIVE)
-set(QUORVANE_OPTIONAL_FACTS ARCH_FLAGS LINK_FLAGS EMULATOR_ARGS BINUTILS NO_LIBC LLVM LINTIAN)
+  DEB_ARCH RPM_ARCH PLATFORM ELF_MACHINE ELF_CLASS ELF_DATA ELF_FLAGS RELATIVE DEBIAN PACMAN_ARCH)
+set(QUORVANE_OPTIONAL_FACTS ARCH_FLAGS LINK_FLAGS EMULATOR_ARGS BINUTILS NO_LIBC LLVM LINTIAN
+  PACKAGES)
+
+# quorvane_record_defaults(): the facts the record leaves out, where nearly every record's is
+# the same, set to that (cross.cmake says what each default is). A record says only its own.
+macro(quorvane_record_defaults)
+  foreach(quorvane_default IN ITEMS "PRESETS;cross" "NO_PIE;OFF" "RELATIVE;-" "DEBIAN;-"
+      "PACMAN_ARCH;-" "BINUTILS;${QUORVANE_TRIPLE}")
+    list(GET quorvane_default 0 quorvane_fact)
+    if(NOT DEFINED QUORVANE_${quorvane_fact})
+      list(SUBLIST quorvane_default 1 -1 QUORVANE_${quorvane_fact})
+    endif()
+  endforeach()
+  # One LLVM release alone builds it, so with no C library and no g++ to make a Debug build.
+  if(DEFINED QUORVANE_LLVM)
+    if(NOT DEFINED QUORVANE_COMPILERS)
+      set(QUORVANE_COMPILERS clang++-${QUORVANE_LLVM})
+    endif()
+    if(NOT DEFINED QUORVANE_NO_LIBC)
+      set(QUORVANE_NO_LIBC ON)
+    endif()
+    if(NOT DEFINED QUORVANE_DEBUG)
+      set(QUORVANE_DEBUG -)
+    endif()
+  endif()
+  if(NOT DEFINED QUORVANE_COMPILERS)
+    set(QUORVANE_COMPILERS g++ clang++)
+  endif()
+  if(NOT DEFINED QUORVANE_DEBUG)
+    list(GET QUORVANE_COMPILERS 0 QUORVANE_DEBUG)
+  endif()
+endmacro()
+
+# quorvane_record_packages(OUT): the Debian packages a cross build of the record just read
+# needs beyond the host's compilers: its g++, the binutils its clang++ links with, its LLVM
+# release's compiler, linker, tools and clang-tidy (lint.tidy in its preset), qemu-user for
+# its emulator, and its QUORVANE_PACKAGES. A native record needs none: the host's own
+# compilers build it.
+function(quorvane_record_packages out)
+  set(packages "")
+  if(QUORVANE_PRESETS STREQUAL cross)
+    string(REPLACE _ - triple ${QUORVANE_TRIPLE})
+    string(REPLACE _ - binutils ${QUORVANE_BINUTILS})
+    foreach(compiler IN LISTS QUORVANE_COMPILERS)
+      if(compiler STREQUAL g++)
+        list(APPEND packages g++-${triple})
+      elseif(compiler STREQUAL clang++)
+        list(APPEND packages binutils-${binutils})
+      endif()
+    endforeach()
+    if(DEFINED QUORVANE_LLVM)
+      list(APPEND packages clang-${QUORVANE_LLVM} lld-${QUORVANE_LLVM} llvm-${QUORVANE_LLVM}
+        clang-tidy-${QUORVANE_LLVM})
+    endif()
+    if(QUORVANE_EMULATOR MATCHES "^qemu-")
+      list(APPEND packages qemu-user)
+    endif()
+    list(APPEND packages ${QUORVANE_PACKAGES})
+  endif()
+  set(${out} ${packages} PARENT_SCOPE)
+endfunction()
 
 # quorvane_records(OUT): the architectures that have a record, by name.
 function(quorvane_records out)
@@ -22,7 +83,7 @@ endfunction()
 # quorvane_read_record(ARCH): ARCH's facts, QUORVANE_*, in the caller's scope.
 macro(quorvane_read_record arch)
   set(QUORVANE_RECORD_ONLY ON)
-  foreach(fact IN LISTS QUORVANE_OPTIONAL_FACTS)
+  foreach(fact IN LISTS QUORVANE_FACTS QUORVANE_OPTIONAL_FACTS)
     unset(QUORVANE_${fact})
   endforeach()
   include(${QUORVANE_RECORDS}/${arch}.cmake)

@@ -1,8 +1,9 @@
 # What the project's bash scripts share: the line the command writes, how a check fails, is
 # skipped or ends, the tools it needs and the Debian package of each, C's locale for the
-# tools' output, a pool of jobs, and how an RPM is signed. Sourced; it only defines, but for
-# `line` and the count of failures, so that what sources it (package/release too) keeps its
-# environment until it asks for C's locale.
+# tools' output, a pool of jobs, the README's apt-get lines, the reasons of the tests a ctest
+# run skipped, and how an RPM is signed. Sourced; it only defines, but for `line` and the count
+# of failures, so that what sources it (package/release too) keeps its environment until it
+# asks for C's locale.
 # shellcheck shell=bash
 # What the command writes, less its line feed.
 # shellcheck disable=SC2034 # read by what sources this
@@ -15,10 +16,12 @@ c_locale() {
   unset LANGUAGE
 }
 
+# What fail and skip say a failure or a skip is of, where the caller names it ("kernel arm64").
+subject=''
 # fail WHAT: a failure, said on a FAIL: line and counted; the check goes on.
 failures=0
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL: ${subject:+$subject: }$*"
   failures=$((failures + 1))
 }
 # finish SUMMARY: ends the check, with its summary and status 0 where nothing failed, else
@@ -34,15 +37,26 @@ finish() {
 # skip WHY: ends the test as skipped, with its reason: exit status 77 is ctest's skip
 # (SKIP_RETURN_CODE), and SKIPPED: what ctest's SKIP_REGULAR_EXPRESSION looks for.
 skip() {
-  echo "SKIPPED: $*"
+  echo "SKIPPED: ${subject:+$subject: }$*"
   exit 77
 }
-# package_of TOOL: Debian 12's package that has TOOL, from the table in package/packages (the
-# tool's own name where the table has none); the pages' test looks each up in Debian's archive.
+# package_of TOOL: Debian 12's package that has TOOL, from the table in package/packages, its
+# first row whose pattern TOOL matches (the tool's own name where none does); the pages' test
+# looks each up in Debian's archive.
 package_of() {
-  local package
-  package=$(awk -v t="$1" '$1 == t { print $2 }' "$(dirname "${BASH_SOURCE[0]}")/packages")
-  echo "${package:-$1}"
+  local pattern package
+  while read -r pattern package; do
+    case $pattern in
+      '#'* | '') continue ;;
+      *) ;;
+    esac
+    # shellcheck disable=SC2053 # the table's first column is a pattern
+    if [[ $1 == $pattern ]]; then
+      echo "$package"
+      return 0
+    fi
+  done <"$(dirname "${BASH_SOURCE[0]}")/packages"
+  echo "$1"
 }
 # need TOOL...: skips the test, naming the package to install, unless every TOOL is here.
 need() {
@@ -52,23 +66,68 @@ need() {
     command -v "$tool" >/dev/null || skip "no $tool here (apt-get install -y $package)"
   done
 }
+# require TOOL...: for a script, not a test: unless every TOOL is here, names all that are
+# missing and the packages that have them at once, on stderr, and exits 1.
+require() {
+  local tool missing=() theirs=()
+  for tool; do
+    command -v "$tool" >/dev/null && continue
+    missing+=("$tool")
+    theirs+=("$(package_of "$tool")")
+  done
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "$0: this machine lacks ${missing[*]} (apt-get install -y ${theirs[*]})" >&2
+  exit 1
+}
 
-# A pool of jobs: `pool N`, then `spawn STATUS COMMAND...` for each, then `drain`.
+# readme_apt_lines README: the README's `apt-get update && apt-get install -y PACKAGE...` lines
+# as written, one a line. Fails, saying so, where it has none.
+readme_apt_lines() {
+  grep '^apt-get update && apt-get install -y ' "$1" || {
+    echo "FAIL: $1 has no apt-get update && apt-get install -y line" >&2
+    return 1
+  }
+}
+# readme_packages README: the packages those lines name, one a line, sorted.
+readme_packages() {
+  local lines name
+  lines=$(readme_apt_lines "$1")
+  for name in ${lines//apt-get update && apt-get install -y /}; do echo "$name"; done | LC_ALL=C sort -u
+}
+
+# skip_reasons LOG: each test the ctest run whose LastTest.log is LOG skipped, with its
+# reason, on a line "  NAME: REASON" (ctest names a skipped test but not why): the SKIPPED:
+# line the project's scripts write, or the line GoogleTest writes after its "FILE:LINE: Skipped".
+skip_reasons() {
+  [ -f "$1" ] || return 0
+  awk '/^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); sub(/  #.*/, "", name); next }
+    after { print "  " name ": " $0; after = 0; next }
+    /^SKIPPED: / { print "  " name ": " substr($0, 10); next }
+    /: Skipped$/ { after = 1 }' "$1"
+}
+
+# A pool of jobs: `pool N`, then `spawn STATUS COMMAND...` for each, then `drain`. Only the
+# pool's own jobs are waited for: a server the caller runs in the background is left running.
 # pool N: at most N jobs (at least one) run at once from here on.
 pool() {
   pool_size=$1
   ((pool_size >= 1)) || pool_size=1
-  pool_running=0
+  pool_jobs=()
 }
 # spawn STATUS COMMAND...: runs COMMAND as a job of its own, never tested, so that set -e
 # holds in it and its first failing step ends it; as it exits, whatever ends it, it writes
 # its status and how long it took in seconds into the file STATUS ("STATUS SECONDS"). Where
 # the pool is full it first waits for a job to end, whose status is in its file.
 spawn() {
-  if ((pool_running >= pool_size)); then
-    wait -n || true
-    pool_running=$((pool_running - 1))
-  fi
+  local pid running=()
+  while ((${#pool_jobs[@]} >= pool_size)); do
+    wait -n "${pool_jobs[@]}" || true
+    running=()
+    for pid in "${pool_jobs[@]}"; do
+      if kill -0 "$pid" 2>/dev/null; then running+=("$pid"); fi
+    done
+    pool_jobs=("${running[@]}")
+  done
   # The job's own, not local: by the time its EXIT trap runs, a failing step in a function
   # has unwound every function's variables.
   (
@@ -77,14 +136,14 @@ spawn() {
     trap 'echo "$? $((SECONDS - job_started))" >"$job_status"' EXIT
     "$@"
   ) &
-  pool_running=$((pool_running + 1))
+  pool_jobs+=($!)
 }
 # drain: waits for every job spawned.
 drain() {
-  wait
-  pool_running=0
+  local pid
+  for pid in "${pool_jobs[@]}"; do wait "$pid" || true; done
+  pool_jobs=()
 }
-
 # sign_rpms KEY RPM...: signs each RPM in place with KEY from the caller's GnuPG home, saying
 # nothing; where rpmsign fails, what it said goes to stderr and the status is 1. Debian's rpm
 # looks for gpg2, which Debian does not have.

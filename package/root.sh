@@ -1,24 +1,34 @@
-# What the pages' test (tests/docs.sh) and package/verify share, sourced by both: a Debian 12
-# root made from this machine's apt sources, and what a release is served from, a registry and
-# a web server on 127.0.0.1 at free ports. The caller stops what serve_release started: kill
-# and wait for each pid in its `servers` array, as its exit trap does.
+# What the pages' test (tests/docs.sh), package/verify and tests/machine share, sourced by
+# them: a Debian root, and what a release is served from, a registry and a web server on
+# 127.0.0.1 at free ports, and their stopping (stop_servers, from the caller's exit trap).
 # shellcheck shell=bash
-# debian_root OUT LOG [MMDEBSTRAP OPTION...]: Debian 12 in OUT (a folder, or a .tar), from
-# this machine's apt sources, by mmdebstrap in root mode with the options given; its messages in
-# LOG. Fails, with the end of LOG, where it makes none. Like serve_release, run plainly where
-# set -e holds: its failure is the caller's.
+# debian_root OUT LOG SUITE MIRROR [MMDEBSTRAP OPTION...]: Debian's SUITE in OUT (a folder, a
+# .tar, or /dev/null where a hook does the work), by mmdebstrap in root mode with the options
+# given, from MIRROR (a URL, or `host`: this machine's apt sources); its messages in LOG, or
+# shown where LOG is -. Fails, with the end of LOG, where it makes none. Like serve_release,
+# run plainly where set -e holds: its failure is the caller's.
 debian_root() {
-  local out=$1 log=$2 file sources=()
-  shift 2
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
-    if [ -s "$file" ]; then sources+=("$file"); fi
-  done
-  timeout 1800 mmdebstrap --quiet --mode=root "$@" bookworm "$out" "${sources[@]}" >"$log" 2>&1 || {
-    tail -n 50 "$log"
-    rm -rf "$out"
-    echo "FAIL: mmdebstrap made no Debian 12 root (the end of its log above)"
-    return 1
-  }
+  local out=$1 log=$2 suite=$3 mirror=$4 file sources=() status=0
+  shift 4
+  if [ "$mirror" = host ]; then
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
+      if [ -s "$file" ]; then sources+=("$file"); fi
+    done
+  else
+    sources=("$mirror")
+  fi
+  # An hour: a hang's bound, not a root's time (a customize hook may build and test in it).
+  local make=(timeout 3600 mmdebstrap --quiet --mode=root "$@" "$suite" "$out" "${sources[@]}")
+  if [ "$log" = - ]; then
+    "${make[@]}" || status=$?
+  else
+    "${make[@]}" >"$log" 2>&1 || status=$?
+  fi
+  [ "$status" -ne 0 ] || return 0
+  if [ "$log" != - ]; then tail -n 50 "$log"; fi
+  if [ "$out" != /dev/null ]; then rm -rf "$out"; fi
+  echo "FAIL: mmdebstrap made no Debian $suite root from $mirror (status $status; its messages above)"
+  return 1
 }
 # serve_release STATE [FOLDER]: Debian's registry, its storage under STATE, on a free port of
 # 127.0.0.1, in $registry_port; with FOLDER, a web server of it (python3's http.server) in
@@ -53,4 +63,13 @@ serve_release() {
   if [ -n "$folder" ]; then cat "$state/web.log"; fi
   echo "FAIL: the registry or the web server did not start on 127.0.0.1"
   return 1
+}
+# stop_servers: stops each server serve_release started (the pids in `servers`) and waits for it.
+stop_servers() {
+  local pid
+  for pid in "${servers[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  servers=()
 }

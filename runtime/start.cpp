@@ -3,11 +3,14 @@
 
 // From the architecture's folders, resolved into the one the build puts on the quoted include
 // path (resolve.cmake).
+#include "numbers.h"
+#include "signals.h"
 #include "syscall.h"
 
 // The command's main, by its symbol: to this freestanding file main would be an ordinary
-// function, with a mangled name.
-int command_main() asm("main");
+// function, with a mangled name. It is defined in the command's own file, so it cannot be
+// made internal here.
+int command_main() asm("main");  // NOLINT(misc-use-internal-linkage)
 
 namespace {
 

@@ -105,6 +105,7 @@ std::string strace_refused() {
 class budget : public testing::TestWithParam<situation> {};
 
 TEST_P(budget, at_most_four_calls_one_mask_that_succeeds_and_one_write_tried_once) {
+  if (const auto& why = test::unrunnable(); !why.empty()) GTEST_SKIP() << why;
   if (!test::emulated()) {
     if (std::string_view(test::strace_path).empty()) {
       GTEST_SKIP() << "strace not found: system calls not counted";

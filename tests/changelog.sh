@@ -3,7 +3,10 @@
 # Usage: changelog.sh CHANGELOG VERSION
 set -euo pipefail
 shopt -s inherit_errexit
-newest=$(sed -n '1s/^quorvane (\([^)]*\)) .*/\1/p' "$1")
+# shellcheck source-path=SCRIPTDIR source=../package/lib.sh
+. "$(dirname "$0")/../package/lib.sh"
+need dpkg-parsechangelog
+newest=$(dpkg-parsechangelog -l "$1" -S Version 2>/dev/null) || newest=
 if [ "$newest" != "$2" ]; then
   echo "FAIL: the changelog's newest entry is '${newest:-unreadable}', the project's version is $2"
   exit 1

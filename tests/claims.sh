@@ -51,10 +51,11 @@ for b in "${ordered[@]}"; do
   its_rpm=$(fact "$b" rpm_arch)
   its_platform=$(fact "$b" platform)
   its_emulator=$(fact "$b" emulator)
+  its_unrunnable=$(fact "$b" unrunnable)
   [ "$its_deb" = - ] || debs=$((debs + 1))
   [ "$its_rpm" = - ] || rpms=$((rpms + 1))
   [ "$its_platform" = - ] || images=$((images + 1))
-  [ -n "$its_emulator" ] || native=$executable
+  [ -n "$its_emulator" ] || [ -n "$its_unrunnable" ] || native=$executable
   if [ "$a" = amd64 ]; then
     amd64=$size
     amd64_deb=$(fact "$b" deb)

@@ -244,6 +244,7 @@ class command : public testing::TestWithParam<situation> {};
 
 TEST_P(command, writes_what_fits_and_exits_0_quietly) {
   const situation& s = GetParam();
+  if (const auto& why = test::unrunnable(); !why.empty()) GTEST_SKIP() << why;
   if (s.args.empty() && test::emulated()) {
     GTEST_SKIP() << "the emulator needs an argv of its own, so the command cannot be given argc 0";
   }
@@ -277,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(situations, command, testing::ValuesIn(situations),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(runs, give_the_same_bytes_one_after_another) {
+  if (const auto& why = test::unrunnable(); !why.empty()) GTEST_SKIP() << why;
   std::string first;
   for (int i = 0; i < 3; ++i) {
     auto out = test::make_pipe();

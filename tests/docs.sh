@@ -18,7 +18,8 @@
 # `su - NAME`, and what a reader types after it runs in that user's shell, up to its `exit`;
 # package/reprotest and tests/machine run on this machine (on_host). A way of installing that
 # a page shows it also shows removed (see page). Only a line no root here can run is not run
-# (a container engine): it is listed with its reason, and the page must say so. A page's
+# (a container engine): it is listed with its reason, and the page must say so; under CI, a
+# block that is all steps CI runs itself is listed with the step (by_ci). A page's
 # `apt-get install` line's package that no line of the README names is wrong, and every
 # package the project names must be in Debian 12's archive.
 # Usage: docs.sh SOURCE PAGE...   (PAGEs relative to SOURCE)
@@ -41,15 +42,15 @@ fi
 source=$(cd "$1" && pwd)
 shift
 pages=("$@")
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
+# skip, need, the README's apt-get lines, the pool of jobs: package/lib.sh; the root and the
+# servers: package/root.sh.
+# shellcheck source-path=SCRIPTDIR source=../package/lib.sh
+. "$(dirname "$0")/../package/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../package/root.sh
+. "$(dirname "$0")/../package/root.sh"
 uid=$(id -u)
 [ "$uid" -eq 0 ] || skip "the pages run in roots of their own, which needs root"
-for tool in mmdebstrap unshare python3 docker-registry curl; do
-  command -v "$tool" >/dev/null || skip "no $tool here"
-done
+need mmdebstrap unshare python3 docker-registry curl
 # As CI builds: dated by the last commit, wherever the copy is.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
@@ -69,6 +70,43 @@ declare -A on_host=(
   ['^tests/machine ']="it makes a Debian 12 root of its own and, for an architecture this kernel does not run, registers qemu-user-static with this machine's binfmt_misc, which no root of the test's own may"
 )
 
+# What CI runs as a step of its own, by pattern, and the step: where CI runs this test
+# (QUORVANE_DOCS_CI set, as .ci/run does), a block whose every line is such is not run again
+# in the page's root, so that each question is asked once in a run (a block with any other
+# line runs whole: its other lines take what the first made); run alone, the test runs it as
+# any other. A preset's workflow is CI's where the preset is one of the workflows CI runs,
+# every one.
+declare -A by_ci=(
+  ['^cmake --workflow --preset [a-z0-9-]+( && cmake --workflow --preset [a-z0-9-]+)*$']="CI's workflow step builds, tests and packages every workflow preset"
+  ['^ctest --test-dir [a-z0-9-]+ -L lint( |$)']="CI lints the source once, in the README's test command, and the clang++ release workflows run clang-tidy"
+  ['^(package/index index |skopeo inspect --raw oci:index:|package/check/index\.sh )']="CI's step 'the image index over the release builds', package/check/index.sh over every release build, runs package/index"
+  ['^(package/release release |\(cd release && sha256sum |package/check/release\.sh )']="CI's step 'the release folder over the release builds', package/check/release.sh over every release build, runs package/release"
+  ['^package/reproducible [a-z]']="CI's step 'reproducible' runs package/reproducible over every release preset"
+)
+ci_workflows=''
+if [ -n "${QUORVANE_DOCS_CI:-}" ]; then
+  ci_workflows=" $(cmake -D list=workflow -P "$source/cmake/presets.cmake" | tr '\n' ' ')"
+fi
+# by_ci_step LINE: the CI step that runs LINE, where CI runs this test and one does.
+by_ci_step() {
+  local pattern word presets=()
+  [ -n "$ci_workflows" ] || return 0
+  for pattern in "${!by_ci[@]}"; do
+    [[ $1 =~ $pattern ]] || continue
+    if [[ $1 == 'cmake --workflow '* ]]; then
+      read -ra presets <<<"$1"
+      for word in "${presets[@]}"; do
+        case $word in
+          cmake | --workflow | --preset | '&&') ;;
+          *) [[ $ci_workflows == *" $word "* ]] || return 0 ;;
+        esac
+      done
+    fi
+    echo "${by_ci[$pattern]}"
+    return 0
+  done
+}
+
 # What asks at the terminal, and runs at one: gpg's prompts open /dev/tty.
 terminal='^gpg --quick-gen-key '
 
@@ -76,16 +114,10 @@ work=$(mktemp -d)
 chmod 755 "$work"
 servers=()
 cleanup() {
-  local pid
-  for pid in "${servers[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  stop_servers
   rm -rf "$work"
 }
 trap cleanup EXIT
-# shellcheck source-path=SCRIPTDIR source=../package/root.sh
-. "$(dirname "$0")/../package/root.sh"
 
 # The root: Debian 12 from this machine's apt sources, its required packages as the smallest
 # install has them, and the README's lines run in it. The .debs
@@ -94,12 +126,8 @@ trap cleanup EXIT
 # lines in it again.
 # Above it, a layer of the test's own: the source, git history included (a reader clones
 # it), at /root/quorvane, and what answers for the user at a prompt.
-readme_lines=$(grep '^apt-get update && apt-get install -y ' "$source/README.md") ||
-  {
-    echo "FAIL: the README has no apt-get install line"
-    exit 1
-  }
-readme_packages=$(tr ' ' '\n' <<<"${readme_lines//apt-get update && apt-get install -y /}")
+readme_lines=$(readme_apt_lines "$source/README.md")
+readme_packages=$(readme_packages "$source/README.md")
 # Every package the project's files name to install (`apt-get install -y NAME...` on a page or in
 # a skip's reason), and every tool a package check needs as the package that has it
 # (package/packages): each is looked up in Debian 12's archive, in the root.
@@ -110,7 +138,7 @@ needed=$(cd "$source" && grep -hE '^ *need [a-z]' package/check/*.sh package/dis
 names=$(
   {
     tr ' ' '\n' <<<"${named//apt-get install -y /}"
-    tr ' ' '\n' <<<"${needed//need /}" | awk 'NR == FNR { if ($1 !~ /^#/) p[$1] = $2; next } $1 != "" { print ($1 in p) ? p[$1] : $1 }' "$source/package/packages" -
+    for tool in ${needed//need /}; do package_of "$tool"; done
   } | grep -vxE 'quorvane|' | sort -u | tr '\n' ' '
 )
 printf 'export DEBIAN_FRONTEND=noninteractive\nset -e\n' >"$work/lines"
@@ -139,7 +167,7 @@ if [ -d "$base" ]; then
 else
   echo "== a Debian 12 root, the README's apt-get lines run in it (where one fails, so does mmdebstrap)"
   # shellcheck disable=SC2016 # mmdebstrap's hooks expand them
-  debian_root "$base.new" "$work/base.log" --variant=required --skip=download/empty --dpkgopt=force-unsafe-io \
+  debian_root "$base.new" "$work/base.log" bookworm host --variant=required --skip=download/empty --dpkgopt=force-unsafe-io \
     --setup-hook='mkdir -p "$1/var/cache/apt/archives/partial" && { cp -l /var/cache/apt/archives/*.deb "$1/var/cache/apt/archives/" 2>/dev/null || true; }' \
     --customize-hook="copy-in $work/lines /root" \
     --customize-hook='chroot "$1" bash /root/lines' \
@@ -363,7 +391,7 @@ page() {
   }
   # Block I, as a script; to main, or to its way's own.
   flush() {
-    local i=$1 l=${labels[$1]} target=$dir/main run text v as='' out why said
+    local i=$1 l=${labels[$1]} target=$dir/main run text v as='' out why said step
     IFS=$'\x1f' read -r -d '' -a block <<<"${texts[$i]}" || true
     block[-1]=${block[-1]%$'\n'}
     if [ -n "$l" ] && [ -n "${way[$l]:-}" ] || { [ -z "$l" ] && grep -qE '\bURL/|\bREGISTRY/NAME:' <<<"${texts[$i]}"; }; then
@@ -380,6 +408,11 @@ page() {
       printf 'files >/tmp/before-%s\n' "$i" >>"$target"
     fi
     out=$target
+    local by_ci_block=1
+    for text in "${block[@]}"; do
+      step=$(by_ci_step "$text")
+      [ -n "$step" ] || by_ci_block=''
+    done
     for text in "${block[@]}"; do
       # What a reader types after `su - NAME` goes to that user's shell, until its `exit`.
       if [[ $text =~ ^su\ -\ ([a-z_][a-z0-9_-]*)$ ]]; then
@@ -424,6 +457,12 @@ page() {
           continue 2
         fi
       done
+      step=$(by_ci_step "$text")
+      if [ -n "$by_ci_block" ]; then
+        printf '%s\n    run by CI: %s\n' "$text" "$step" >>"$dir/notrun"
+        printf 'printf "\\n$ %%s\\n  (run by CI as a step of its own: %%s)\\n" %q %q\n' "$text" "$step" >>"$out"
+        continue
+      fi
       for pattern in "${!on_host[@]}"; do
         if [[ $text =~ $pattern ]]; then
           printf 'printf "\\n$ %%s\\n  (run on this machine, after this root: %%s)\\n" %q %q\n' "$text" "${on_host[$pattern]}" >>"$out"
@@ -545,38 +584,25 @@ for p in "${pages[@]}"; do
   name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
   page "$name" "$p"
 done
-# Side by side, half the cores' worth at a time, as CI runs its builds.
-at_once=$(($(nproc) / 2))
-((at_once >= 1)) || at_once=1
-running=()
+# Side by side, half the cores' worth at a time, as CI runs its builds: each page a job of the
+# pool, its transcript in its log.
+page_job() { run_page "$1" "$2" >"$work/$1/log" 2>&1; }
+cores=$(nproc)
+pool $((cores / 2))
 for p in "${pages[@]}"; do
   name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
-  while [ "${#running[@]}" -ge "$at_once" ]; do
-    wait -n "${running[@]}" || true
-    still=()
-    for pid in "${running[@]}"; do
-      if kill -0 "$pid" 2>/dev/null; then still+=("$pid"); fi
-    done
-    running=("${still[@]}")
-  done
-  # A job of its own, never tested, so that set -e holds in it; a page that fails is noted as
-  # the job ends.
-  (
-    trap '[ "$?" -eq 0 ] || echo "$p" >"$work/$name/failed"' EXIT
-    run_page "$name" "$p" >"$work/$name/log" 2>&1
-  ) &
-  running+=($!)
+  spawn "$work/$name/status" page_job "$name" "$p"
 done
-# The pages, not the servers.
-for pid in "${running[@]}"; do wait "$pid" || true; done
+drain
 for p in "${pages[@]}"; do
   name=$(basename "$p" .md | tr '[:upper:]' '[:lower:]')
   cat "$work/$name/log"
   if [ -s "$work/$name/wrong" ]; then
     sed "s|^|FAIL: $p |" "$work/$name/wrong"
     failed+=("$p")
-  elif [ -f "$work/$name/failed" ]; then
-    failed+=("$p")
+  else
+    read -r status _ <"$work/$name/status"
+    [ "$status" -eq 0 ] || failed+=("$p")
   fi
 done
 echo

@@ -3,7 +3,8 @@
 # (where the architecture has a static PIE) and static, with nothing for a loader to do, no
 # unwind tables, no initializer or finalizer that nothing would run and no compiler banner,
 # no executable stack, no segment both writable and executable, segments that load under 4,
-# 16 and 64 KiB pages alike, and (built Release) at most 16 KiB.
+# 16 and 64 KiB pages alike, and (built Release) stripped as the packages ship it, one 4 KiB
+# page at most.
 # Usage: elf.sh [EXECUTABLE]   (of the build QUORVANE_TESTED names, whose facts say what it is
 # for and how it was built; its own executable by default)
 # Each check that finds something wrong says so and the rest go on; any other step that fails
@@ -151,10 +152,21 @@ while read -r offset vaddr memsz align; do
 done <<<"$placed"
 [ "$loads" -gt 0 ] || fail "no loadable segment"
 
-size=$(stat -c %s "$exe")
-echo "size: $size bytes"
-if [ "$build_type" = Release ] && [ "$size" -gt 16384 ]; then
-  fail "$size bytes, more than 16 KiB"
+# The release executables are all under 3 KiB stripped (doc/architectures.md gives each): one
+# page of the smallest size any is loaded in holds each, and a change that brings in a
+# library's code, a table or unwind data of any size is caught. The build's own is stripped
+# here as every package strips it; one given is taken as it is (a package's, stripped already).
+if [ "$build_type" = Release ]; then
+  stripped=$exe
+  if [ $# -eq 0 ]; then
+    shipped=$(mktemp -d)
+    trap 'rm -rf "$shipped"' EXIT
+    cmake --install "$build" --component quorvane --prefix "$shipped" --strip >/dev/null
+    stripped=$shipped/bin/quorvane
+  fi
+  size=$(stat -c %s "$stripped")
+  echo "size, stripped: $size bytes"
+  ((size <= 4096)) || fail "$size bytes stripped, more than one 4 KiB page"
 fi
 
 [ "$failures" -eq 0 ] && echo "ELF headers as required for $arch"

@@ -57,15 +57,16 @@ case $kind in
     ;;
   tidy)
     build=$3 compiler=$4
-    need run-clang-tidy
-    # A record that only one newer LLVM release builds (its llvm fact) targets what this
-    # clang-tidy cannot parse, and that release's clang-tidy has checks of its own that the
-    # project's configuration does not yet answer: its C++ is the other builds' but for its
-    # syscall.h.
+    # A record that only one LLVM release builds (its llvm fact) targets what only that
+    # release's clang-tidy parses: Debian's clang-tidy-N, run as its run-clang-tidy-N.
     # shellcheck source-path=SCRIPTDIR source=../package/fact.sh
     . "$(dirname "$0")/../package/fact.sh"
     llvm=$(fact "$build" llvm)
-    [ -z "$llvm" ] || skip "a clang++-$llvm build, whose target this clang-tidy does not know: not checked"
+    tidy=(run-clang-tidy)
+    if [ -n "$llvm" ]; then
+      tidy=("run-clang-tidy-$llvm" -clang-tidy-binary "clang-tidy-$llvm")
+    fi
+    need "${tidy[0]}"
     # The compile commands must be clang's: clang-tidy parses them as clang would.
     [ "$compiler" = Clang ] ||
       skip "a $compiler build: clang-tidy reads clang++'s compile commands (configure with clang++)"
@@ -75,7 +76,7 @@ case $kind in
     }
     # Assembly files are no C++: only the .cpp files. A packager's flags may hold options
     # clang ignores (-ffat-lto-objects): about the flags, not the code, so not reported.
-    run-clang-tidy -quiet -j 4 -p "$build" -extra-arg=-Wno-ignored-optimization-argument \
+    "${tidy[@]}" -quiet -j 4 -p "$build" -extra-arg=-Wno-ignored-optimization-argument \
       -extra-arg=-Wno-unused-command-line-argument '\.cpp$' >"$build/tidy.log" 2>&1 || {
       cat "$build/tidy.log"
       exit 1

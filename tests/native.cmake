@@ -1,8 +1,10 @@
 # A native build knows its architecture from what its compiler predefines, as the record of
 # each says (QUORVANE_MACROS): each record's own compilers, with its flags, must pick that
-# record and no other, and compilers for ABIs no record has must pick none. Compilers not on
-# this machine are left out; with none at all the test is skipped.
+# record and no other, and compilers for the ABIs beside them pick that ABI's record where it
+# has one, and none where it has not. Compilers not on this machine are left out; with none at
+# all the test is skipped.
 # Usage: cmake -P native.cmake   (from anywhere)
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/records.cmake)
 
 set(failures 0)
@@ -49,19 +51,29 @@ foreach(arch IN LISTS arches)
     endif()
   endforeach()
 endforeach()
-# x86-64's compiler told -m32 builds for i386 (as in an i386 root on an x86-64 kernel); ABIs
-# no record has pick none: x32, and RISC-V's soft-float ABIs beside Debian's double-float.
-check(i386 clang++ --target=x86_64-linux-gnu -m32)
-check("" clang++ --target=x86_64-linux-gnu -mx32)
-check("" clang++ --target=riscv64-linux-gnu -march=rv64imac -mabi=lp64)
-check("" clang++ --target=riscv32-linux-gnu -march=rv32imac -mabi=ilp32)
-# Nor MIPS release 6's big-endian ABIs and n32 beside the two little-endian ones that have
-# a record, nor big-endian arm's hard-float ABI, nor LoongArch's soft-float one.
-check("" clang++-19 --target=mipsisa32r6-linux-gnu)
-check("" clang++-19 --target=mipsisa64r6-linux-gnuabi64)
-check("" clang++-19 --target=mipsisa64r6el-linux-gnuabin32)
-check("" clang++-19 --target=armeb-linux-gnueabihf -march=armv7-a)
-check("" clang++-19 --target=loongarch64-linux-gnu -mabi=lp64s)
+# Compilers for the ABIs beside the records', and where that ABI has a record of its own (by
+# the name given, "-" for an ABI Debian names not), they pick it, or else none: x86-64's told
+# -m32 builds for i386 (as in an i386 root on an x86-64 kernel), and -mx32 for x32.
+macro(sibling name)
+  if("${name}" IN_LIST arches)
+    check(${name} ${ARGN})
+  else()
+    check("" ${ARGN})
+  endif()
+endmacro()
+sibling(i386 clang++ --target=x86_64-linux-gnu -m32)
+sibling(x32 clang++ --target=x86_64-linux-gnu -mx32)
+# RISC-V's soft-float ABIs beside Debian's double-float.
+sibling(- clang++ --target=riscv64-linux-gnu -march=rv64imac -mabi=lp64)
+sibling(- clang++ --target=riscv32-linux-gnu -march=rv32imac -mabi=ilp32)
+# MIPS release 6 reached by clang++-19 and, for n32, by the triple that names it rather than
+# -mabi=n32.
+sibling(mipsr6 clang++-19 --target=mipsisa32r6-linux-gnu)
+sibling(mips64r6 clang++-19 --target=mipsisa64r6-linux-gnuabi64)
+sibling(mipsn32r6el clang++-19 --target=mipsisa64r6el-linux-gnuabin32)
+# Big-endian arm's hard-float ABI, and LoongArch's soft-float one.
+sibling(- clang++-19 --target=armeb-linux-gnueabihf -march=armv7-a)
+sibling(- clang++-19 --target=loongarch64-linux-gnu -mabi=lp64s)
 
 if(checked EQUAL 0)
   # ctest reads this line as the skip (SKIP_REGULAR_EXPRESSION).

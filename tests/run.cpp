@@ -170,6 +170,7 @@ namespace {
 struct tested_build {
   std::string executable;
   std::vector<std::string> emulator;
+  std::string unrunnable;
 };
 
 // The build named by QUORVANE_TESTED, as its facts say: one NAME=VALUE a line, the emulator
@@ -186,6 +187,7 @@ const tested_build& tested() {
     tested_build found;
     for (std::string line; std::getline(facts, line);) {
       if (line.starts_with("executable=")) found.executable = line.substr(11);
+      if (line.starts_with("unrunnable=")) found.unrunnable = line.substr(11);
       if (line.starts_with("emulator=")) {
         std::istringstream words(line.substr(9));
         for (std::string word; words >> word;) found.emulator.push_back(word);
@@ -202,6 +204,8 @@ const tested_build& tested() {
 const std::string& command() { return tested().executable; }
 
 bool emulated() { return !tested().emulator.empty(); }
+
+const std::string& unrunnable() { return tested().unrunnable; }
 
 std::vector<std::string> emulator_words() { return tested().emulator; }
 

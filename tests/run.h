@@ -83,6 +83,9 @@ const std::string& command();
 // needs an argv of its own, so a launch with no argv at all cannot be emulated.
 int run_command(const launch& how);
 bool emulated();
+// Why the command cannot run on this machine at all (an ABI that no emulator here runs, nor
+// this kernel), or empty when it can; a test that runs it skips with the reason.
+const std::string& unrunnable();
 // The emulator and its arguments, empty when the command runs natively.
 std::vector<std::string> emulator_words();
 

@@ -26,6 +26,7 @@ rpm=$(fact "$build" rpm)
 tarball=$(fact "$build" tarball)
 image=$(fact "$build" image)
 emulator_words=$(fact "$build" emulator)
+unrunnable=$(fact "$build" unrunnable)
 package_lint=$(fact "$build" package_lint)
 # The emulator and its arguments, as words; none natively.
 read -ra emulator <<<"$emulator_words"
@@ -56,9 +57,14 @@ ship() {
   shipped=$work/shipped/bin/quorvane
 }
 # Runs an executable the package installed (under the build's emulator, if any) and checks
-# it writes the line, and nothing else, with status 0.
+# it writes the line, and nothing else, with status 0; where nothing here can run it, says
+# so and why, and the package's other checks go on.
 writes_line() {
   local out status=0
+  if [ -n "$unrunnable" ]; then
+    echo "NOT RUN: $2: $unrunnable"
+    return 0
+  fi
   out=$(timeout 20 "${emulator[@]}" "$1" --version 2>&1) || status=$?
   if [ "$status" -ne 0 ] || [ "$out" != "$line" ]; then
     fail "$2 does not write the line with status 0: status $status, output: $out"

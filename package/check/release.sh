@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release folder over release builds, the first of each architecture: SHA256SUMS names
-# every file in it and sha256sum accepts them all, and each build's packages are there, one
-# of each kind its architecture has a name for.
+# every file in it, and each build's packages are there, one of each kind its architecture has
+# a name for, with the digests SHA256SUMS gives them taken from the build's own files: the
+# bytes the build made, not the copies release summed.
 # Usage: release.sh BUILD...   (each built and packaged: its package tests, or cpack in BUILD)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -20,7 +21,6 @@ first_per arch "$@"
   finish
 }
 cat "$out/SHA256SUMS"
-(cd "$out" && sha256sum --strict --quiet -c SHA256SUMS) || fail "sha256sum -c refuses SHA256SUMS"
 listed=$(cut -d' ' -f3- "$out/SHA256SUMS" | LC_ALL=C sort)
 present=$(cd "$out" && find . -type f ! -name SHA256SUMS ! -name SHA256SUMS.asc -printf '%P\n' | LC_ALL=C sort)
 [ "$listed" = "$present" ] || fail "SHA256SUMS names
@@ -31,8 +31,15 @@ for build in "${chosen[@]}"; do
   for kind in tarball deb rpm; do
     file=$(fact "$build" "$kind")
     [ "$file" != - ] || continue
-    file=${file##*/}
-    grep -qxF "$file" <<<"$present" || grep -qF "/$file" <<<"$present" || fail "$build's $file is not in the release"
+    name=${file##*/}
+    # Its line in SHA256SUMS, in the folder or one below it.
+    summed=$(awk -v f="$name" '{ n = $2; sub(/^\*/, "", n); sub(/.*\//, "", n) } n == f { print $1; exit }' "$out/SHA256SUMS")
+    [ -n "$summed" ] || {
+      fail "$build's $name is not in the release"
+      continue
+    }
+    made=$(sha256sum "$file")
+    [ "$summed" = "${made%% *}" ] || fail "SHA256SUMS gives $name as $summed, $build made ${made%% *}"
   done
 done
 count=$(wc -l <<<"$present")

@@ -3,14 +3,14 @@
 # source tarball (unchanged, as the .orig.tar.gz), sbuild in a clean Debian 12 root made by
 # mmdebstrap, as an unprivileged user in its own user namespace, the suite run there. lintian
 # silent, pedantic and experimental tags included, but for the overrides debian/ gives with
-# their reasons; apt-get installs the .deb in a fresh root, where it writes the line; and, against a g++
+# their reasons; autopkgtest runs debian/tests against the .deb in a fresh root; and, against a g++
 # release build of this machine's architecture, its executable differs only in what Debian's
 # -g must change (the build ID) and in the link to its debug file that dh_strip adds.
 # Usage: debian.sh BUILD COMPILER_ID   (the build, and its compiler)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 compiler=$2
-need sbuild mmdebstrap dpkg-source dpkg-deb lintian newuidmap curl objcopy readelf
+need sbuild mmdebstrap autopkgtest dpkg-source dpkg-deb lintian newuidmap curl objcopy readelf
 mirror=http://deb.debian.org/debian suite=bookworm
 host_arch=$(dpkg --print-architecture)
 namespaces=$(cat /proc/sys/user/max_user_namespaces 2>/dev/null || echo 0)
@@ -53,24 +53,17 @@ if [ ! -e "$dir/root.tar" ]; then
   chown "$user:" "$dir/root.tar"
 fi
 
-# The source package: the tarball as it is, and debian/ as the clone has it (git archive
-# leaves debian/ out of the tarball, on purpose).
-orig=$dir/quorvane_$version.orig.tar.gz
-cp "$work/quorvane-$version.tar.gz" "$orig"
-tree=$dir/quorvane-$version
-tar -xzf "$orig" -C "$dir"
-[ ! -e "$tree/debian" ] || fail "the source tarball holds debian/: it must be left out (export-ignore)"
-git -C "$source" ls-files -z debian | tar -C "$source" --null -T - -cf - | tar -xf - -C "$tree"
-chown -R "$user:" "$dir"
-revision=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
-(cd "$dir" && "${as_user[@]}" dpkg-source --build "quorvane-$version") >"$work/source.log" 2>&1 ||
+# The source package, as the release makes it (package/dsc): the tarball as it is, and
+# debian/ as the commit has it.
+dsc=$("$source/package/dsc" "$work/quorvane-$version.tar.gz" "$dir" 2>"$work/source.log") ||
   {
     cat "$work/source.log"
-    fail "dpkg-source cannot build the source package"
+    fail "package/dsc cannot build the source package"
     finish
   }
-dsc=$dir/quorvane_$revision.dsc
-cmp "$orig" "$work/quorvane-$version.tar.gz" || fail "the .orig.tar.gz is not the release's tarball"
+chown -R "$user:" "$dir"
+revision=${dsc##*/quorvane_} revision=${revision%.dsc}
+cmp "$dir/quorvane_$version.orig.tar.gz" "$work/quorvane-$version.tar.gz" || fail "the .orig.tar.gz is not the release's tarball"
 
 # The changes name the changelog's distribution; the root is this machine's Debian 12.
 # sbuild's own lintian is not asked: the test runs it below over all three files.
@@ -112,24 +105,17 @@ expected=$(installed ./usr/ quorvane debian)
 same_list "files in the .deb" "$expected
 ./usr/share/doc/quorvane/changelog.Debian.gz" "$files"
 
-# apt-get installs it in a fresh copy of the clean root, as the user, root only in namespaces
-# of its own (user, mount, process ids), and there it writes the line.
-fresh=$dir/fresh
-cp "$deb" "$dir/install.deb"
-chown "$user:" "$dir/install.deb"
-# shellcheck disable=SC2016 # the inner shell expands them
-if "${as_user[@]}" timeout 120 unshare --map-auto --map-root-user --mount --pid --fork sh -euc '
-  mkdir "$1" && tar -C "$1" --exclude="./dev/*" -xf "$2"
-  mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc"
-  cp "$3" "$1/tmp/quorvane.deb"
-  chroot "$1" apt-get install -y -q /tmp/quorvane.deb >"$4" 2>&1 || { cat "$4"; exit 1; }
-  chroot "$1" quorvane' sh "$fresh" "$dir/root.tar" "$dir/install.deb" "$dir/install.log" >"$work/run.out" 2>"$work/run.err"; then
-  { [ "$(<"$work/run.out")" = "$line" ] && [ ! -s "$work/run.err" ]; } ||
-    fail "installed by apt-get, quorvane wrote '$(<"$work/run.out")', errors '$(<"$work/run.err")'"
-else
-  fail "apt-get cannot install the .deb in a fresh root, or it failed there: $(<"$work/run.out") $(<"$work/run.err")"
-fi
-rm -rf "$fresh" "$dir/install.deb"
+# debian/tests as Debian's CI runs them: autopkgtest brings a fresh copy of the clean root up
+# to date (whose package lists mmdebstrap left out), installs the .deb there with apt (the
+# user root only in namespaces of its own) and runs each test. Status 0 is every test
+# passing; 8, none run.
+timed autopkgtest "$work/autopkgtest.log" "${as_user[@]}" timeout 900 autopkgtest --apt-upgrade "$changes" -- \
+  unshare --release "$suite" --arch "$host_arch" --tarball "$dir/root.tar"
+grep -E '^[a-z0-9-]+ +(PASS|FAIL|SKIP|FLAKY)' "$work/autopkgtest.log" || true
+[ "$status" -eq 0 ] || {
+  tail -n 40 "$work/autopkgtest.log"
+  fail "autopkgtest: status $status (the whole log: $work/autopkgtest.log)"
+}
 exe=$dir/extracted/usr/bin/quorvane
 dpkg-deb -x "$deb" "$dir/extracted"
 

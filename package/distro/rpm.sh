@@ -4,12 +4,12 @@
 # the binary RPM (with -debuginfo where find-debuginfo can work), nothing required beyond
 # rpm's own features, owning what the build's install puts in place, rpmlint silent with
 # package/rpmlint.toml; the same payloads from a second build in another folder without the
-# check; the release's source RPM (package/srpm) the same bytes from two folders; installed
-# into an empty root, where it runs.
+# check; the release's source RPM (package/srpm) dated by the changelog, from the build host
+# "reproducible"; installed into an empty root, where it runs.
 # Usage: rpm.sh BUILD COMPILER_ID   (the build, and its compiler)
 # shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
-need rpmbuild rpmlint rpm2cpio rpm
+need rpmbuild rpmlint rpm2cpio rpm dpkg-parsechangelog
 scratch_distro rpm
 [[ $work != *' '* ]] || skip "rpmbuild takes no folder whose path holds a space: $work"
 tarball
@@ -65,20 +65,15 @@ held=$(rpm -qpl "$srpm")
 same_list "what the source RPM holds" "quorvane-$version.tar.gz
 quorvane.spec" "$held"
 
-# The source RPM as the release makes it (package/srpm), twice from the tarball, in two
-# folders (TMPDIR) a second apart under two umasks, without the caller's SOURCE_DATE_EPOCH:
-# the same bytes, dated by the newest changelog entry (midnight UTC of its day, as rpm reads
-# it), its files too, from the build host "reproducible".
-mkdir -p "$work/srpm/one" "$work/srpm/two/elsewhere"
-(umask 022 && TMPDIR=$work/srpm/one env -u SOURCE_DATE_EPOCH "$source/package/srpm" \
-  "$work/quorvane-$version.tar.gz" "$work/srpm/one/out") >/dev/null
-sleep 1
-(umask 002 && TMPDIR=$work/srpm/two/elsewhere env -u SOURCE_DATE_EPOCH "$source/package/srpm" \
-  "$work/quorvane-$version.tar.gz" "$work/srpm/two/out") >/dev/null
-one=$work/srpm/one/out/${srpm##*/} two=$work/srpm/two/out/${srpm##*/}
-cmp "$one" "$two" || fail "package/srpm makes two source RPMs in two folders"
-day=$(sed -n 's/^ -- .*  [A-Z][a-z][a-z], \([0-9]* [A-Z][a-z][a-z] [0-9]*\) .*/\1/p;T;q' "$source/package/changelog")
-when=$(TZ=UTC date -d "$day" +%s)
+# The source RPM as the release makes it (package/srpm), without the caller's
+# SOURCE_DATE_EPOCH: dated by the newest changelog entry (midnight UTC of its day, as rpm
+# reads it), its files too, from the build host "reproducible". Its bytes under varied builds
+# are package/reprotest's.
+one=$(env -u SOURCE_DATE_EPOCH "$source/package/srpm" "$work/quorvane-$version.tar.gz" "$work/srpm")
+# The day as the entry writes it, whatever its time zone: "Mon, 21 Dec 2026 12:00:00 +0000".
+date=$(dpkg-parsechangelog -l "$source/package/changelog" -S Date)
+read -r _ day month year _ <<<"$date"
+when=$(TZ=UTC date -d "$day $month $year" +%s)
 made=$(rpm -qp --qf '%{BUILDHOST} %{BUILDTIME} [%{FILEMTIMES} ]' "$one")
 [ "$made" = "reproducible $when $when $when " ] ||
   fail "package/srpm's build host, build time and files' times are '$made', not 'reproducible' and $when"

@@ -18,7 +18,6 @@ build=$1
 source=$(fact "$build" source)
 version=$(fact "$build" version)
 summary=$(fact "$build" summary)
-made_changelog=$(fact "$build" rpm_changelog)
 description=$(<"$source/package/description")
 # same WHAT GOT EXPECTED: WHAT is as the project has it, or a failure that shows both.
 same() {
@@ -28,14 +27,20 @@ same() {
     fail "$1 is '$2', not the project's '$3'"
   fi
 }
+need dpkg-parsechangelog
+# versions CHANGELOG: the version of each of its entries, newest first.
+versions() {
+  dpkg-parsechangelog -l "$1" --all --format rfc822 | awk '/^Version: / { print $2 }'
+}
+released=$(versions "$source/package/changelog")
 if [ -f "$source/debian/changelog" ]; then
-  debian=$(sed -n '1s/^quorvane (\([^)]*\)) .*/\1/p' "$source/debian/changelog")
+  debian=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
   same "debian/changelog's newest upstream version" "${debian%-*}" "$version"
   [[ $debian == *-[1-9]* ]] || fail "debian/changelog's newest version '$debian' has no Debian revision"
   # Every upstream version Debian packaged is one the project released.
-  packaged=$(sed -n 's/^quorvane (\([^)]*\)-[^)-]*) .*/\1/p' "$source/debian/changelog" | sort -u)
+  packaged=$(versions "$source/debian/changelog" | sed 's/-[^-]*$//' | sort -u)
   for upstream in $packaged; do
-    grep -q "^quorvane ($upstream) " "$source/package/changelog" ||
+    grep -qxF "$upstream" <<<"$released" ||
       fail "debian/changelog packages $upstream, which package/changelog does not release"
   done
   control=$source/debian/control
@@ -50,15 +55,29 @@ fi
 rpm_file=$source/package/quorvane.spec
 rpm_version=$(sed -n 's/^Version: *//p' "$rpm_file")
 same "the RPM build file's Version" "$rpm_version" "$version"
-entries=$(sed -n '/^%changelog/,$s/^\* .* - \([^ ]*\)-[^-]*$/\1/p' "$rpm_file")
-same "the RPM build file's newest %changelog entry" "${entries%%$'\n'*}" "$version"
 rpm_summary=$(sed -n 's/^Summary: *//p' "$rpm_file")
 same "the RPM build file's Summary" "$rpm_summary" "${summary^}"
 # From %description to the next section, less the empty lines before it.
 rpm_description=$(sed -n '/^%description$/,/^%/{ /^%/d; p; }' "$rpm_file")
 same "the RPM build file's %description" "$rpm_description" "$description"
-rpm_changelog=$(sed -n '/^%changelog$/,${ /^%changelog$/d; p; }' "$rpm_file")
-made=$(<"$made_changelog")
+# package/changelog's entries in RPM's format, as dpkg-parsechangelog reads them: a heading
+# of the day, the maintainer and the version with RPM's release 1, then each item's first
+# line after "- " and its others after two spaces, and an empty line after each entry. The
+# RPM build file's %changelog, as the build takes it for CPack's RPM: its newest entry is the
+# project's version as package/changelog's is (the changelog test).
+made=$(dpkg-parsechangelog -l "$source/package/changelog" --all --format rfc822 | awk '
+  function entry() { if (version != "") printf "* %s %s - %s-1\n%s\n", day, maintainer, version, items; version = items = "" }
+  /^$/ { entry(); next }
+  /^Version: / { version = $2 }
+  /^Maintainer: / { maintainer = substr($0, 13) }
+  /^Date: / { day = $2 " " $4 " " $3 " " $5; sub(",", "", day) }
+  /^Changes:/ { changes = 1; next }
+  /^[^ ]/ { changes = 0 }
+  changes && /^   \* / { items = items "- " substr($0, 6) "\n" }
+  changes && /^     / { items = items "  " substr($0, 6) "\n" }
+  END { entry() }')
+made_changelog=$(fact "$build" rpm_changelog)
+rpm_changelog=$(<"$made_changelog")
 same "the RPM build file's %changelog" "$rpm_changelog" "$made"
 pkgver=$(sed -n 's/^pkgver=//p' "$source/package/PKGBUILD")
 same "the PKGBUILD's pkgver" "$pkgver" "$version"

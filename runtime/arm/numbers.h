@@ -1,4 +1,5 @@
-// The system-call numbers this program uses, from the kernel's arm EABI table (armel, armhf).
+// The system-call numbers this program uses, from the kernel's arm EABI table (armel, armhf,
+// armeb).
 #pragma once
 
 namespace runtime {

@@ -1,4 +1,4 @@
-// The one place where this program crosses into the kernel on 32-bit arm (armel, armhf).
+// The one place where this program crosses into the kernel on 32-bit arm (armel, armhf, armeb).
 #pragma once
 
 #include "numbers.h"

@@ -1,4 +1,5 @@
-// The kernel's generic signal numbers and set size, kept by all here but MIPS and SPARC.
+// The kernel's generic signal numbers and set size, kept by all here but alpha, hppa, MIPS and
+// SPARC, which have their own.
 #pragma once
 
 namespace runtime {

@@ -8,8 +8,9 @@ namespace runtime {
 
 // The call number goes in $2 (v0) and the arguments in $4 to $7 (a0 to a3); `syscall`
 // returns in $2 and sets $7 nonzero when that is a positive error number instead of a
-// result. It may overwrite $1 (at), $3 (v1), $8 to $15, $24, $25 (t9), hi and lo: o32's
-// temporaries, and n32's and n64's along with their a4 to a7, the strictest of the lists.
+// result. It may overwrite $1 (at), $3 (v1), $8 to $15, $24, $25 (t9), and hi and lo where the
+// ISA has them (release 6 has neither, and its g++ refuses them here): o32's temporaries, and
+// n32's and n64's along with their a4 to a7, the strictest of the lists.
 // (n32's long is 4 bytes, held sign-extended in the 64-bit registers, as its kernel entry
 // takes and gives them.) The error is handed on negated, as every other architecture here
 // gives it, so that the write loop reads a result from -4095 to -1 as an error number the
@@ -34,7 +35,10 @@ inline long syscall(long number, long arg1 = 0, long arg2 = 0, long arg3 = 0, lo
       ".set pop"
       : "=&r"(v0), "+r"(a3), "+r"(a0), "+r"(a1), "+r"(a2)
       : [number] "ir"(number)
-      : "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13", "$14", "$15", "$24", "$25", "hi", "lo",
+      : "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13", "$14", "$15", "$24", "$25",
+#if __mips_isa_rev < 6
+        "hi", "lo",
+#endif
         "memory");
   return a3 != 0 ? -v0 : v0;
 }

@@ -1,5 +1,5 @@
 // The system-call numbers this program uses, from the kernel's PowerPC table, which 32- and
-// 64-bit PowerPC share (powerpc, ppc64, ppc64el).
+// 64-bit PowerPC share (powerpc, ppc64, ppc64el, ppc64elfv2).
 #pragma once
 
 namespace runtime {

@@ -10,9 +10,38 @@
    same tables, and a compiler, taking them for constants, may read an entry anywhere in a
    function, before a loop in it that fixes the entry as well as after.
 
-   The architecture's start.S defines, before including this: `word` (its word size in
-   bytes) and, as macros, lword (load a word), swordx (store a word, indexed), cmpwordi and
-   cmplword (compare words, signed with an immediate, and unsigned). */
+   The words are the ABI's own, 4 or 8 bytes: `word` (the size in bytes) and, as macros,
+   lword (load a word), swordx (store a word, indexed), cmpwordi and cmplword (compare
+   words, signed with an immediate, and unsigned). */
+#ifdef __powerpc64__
+        .equ    word, 8
+        .macro  lword r, m
+        ld      \r, \m
+        .endm
+        .macro  swordx s, a, b
+        stdx    \s, \a, \b
+        .endm
+        .macro  cmpwordi a, i
+        cmpdi   \a, \i
+        .endm
+        .macro  cmplword a, b
+        cmpld   \a, \b
+        .endm
+#else
+        .equ    word, 4
+        .macro  lword r, m
+        lwz     \r, \m
+        .endm
+        .macro  swordx s, a, b
+        stwx    \s, \a, \b
+        .endm
+        .macro  cmpwordi a, i
+        cmpwi   \a, \i
+        .endm
+        .macro  cmplword a, b
+        cmplw   \a, \b
+        .endm
+#endif
 
 /* The dynamic section's entries read here. */
         .equ    dt_rela, 7                      /* the relocation table's address */

@@ -1,5 +1,5 @@
 // The one place where this program crosses into the kernel on PowerPC, 32- and 64-bit alike
-// (powerpc, ppc64, ppc64el).
+// (powerpc, ppc64, ppc64el, ppc64elfv2).
 #pragma once
 
 #include "numbers.h"

@@ -1,19 +1,5 @@
 /* Process entry on 32-bit PowerPC: what C++ cannot do before runtime_entry (start.cpp) runs. */
 
-/* 32-bit words, for the relocation of relocate.S. */
-        .equ    word, 4
-        .macro  lword r, m
-        lwz     \r, \m
-        .endm
-        .macro  swordx s, a, b
-        stwx    \s, \a, \b
-        .endm
-        .macro  cmpwordi a, i
-        cmpwi   \a, \i
-        .endm
-        .macro  cmplword a, b
-        cmplw   \a, \b
-        .endm
 #include "relocate.S"
 
 /* The kernel enters with r1 at argc and sets no other register this code reads. The load

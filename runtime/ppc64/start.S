@@ -1,19 +1,5 @@
 /* Process entry on ppc64 (ELFv1): what C++ cannot do before runtime_entry (start.cpp) runs. */
 
-/* 64-bit words, for the relocation of relocate.S. */
-        .equ    word, 8
-        .macro  lword r, m
-        ld      \r, \m
-        .endm
-        .macro  swordx s, a, b
-        stdx    \s, \a, \b
-        .endm
-        .macro  cmpwordi a, i
-        cmpdi   \a, \i
-        .endm
-        .macro  cmplword a, b
-        cmpld   \a, \b
-        .endm
 #include "relocate.S"
 
 /* Under ELFv1 a function's symbol names its descriptor, in .opd: its code's address, its

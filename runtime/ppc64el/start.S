@@ -1,4 +1,5 @@
-/* Process entry on ppc64el: what C++ cannot do before runtime_entry (start.cpp) runs. */
+/* Process entry on 64-bit PowerPC under ELFv2, either byte order (ppc64el, ppc64elfv2): what
+   C++ cannot do before runtime_entry (start.cpp) runs. */
 
 /* The kernel enters with r1 at argc and r2 undefined. Code reaches its data relative to
    the TOC pointer in r2, so r2 is set first, from this code's own address (found with a

@@ -4,8 +4,10 @@
 /* The kernel enters with sp 16-byte aligned, as both widths' ABIs have it at a call: nothing
    here depends on the width. The linker may turn accesses near the global pointer into
    gp-relative ones, so gp is set first, without letting that relaxation rewrite its own
-   setting. The frame pointer and the return address are cleared so that a debugger sees the
-   outermost frame. Nothing here reads argc, argv or the environment. */
+   setting. The frame pointer and the return address are cleared, and runtime_entry, which
+   never returns, is branched to rather than called, so that it starts with both still 0:
+   the frame a debugger sees there is the outermost. Nothing here reads argc, argv or the
+   environment. */
         .text
         .globl  _start
         .type   _start, @function
@@ -16,7 +18,7 @@ _start:
         .option pop
         li      fp, 0
         li      ra, 0
-        call    runtime_entry
+        tail    runtime_entry
         .size   _start, . - _start
 
         .section .note.GNU-stack, "", @progbits

@@ -1,4 +1,5 @@
-// The system-call numbers this program uses, from the kernel's s390x table.
+// The system-call numbers this program uses, from the kernel's s390x table, which 31-bit s390
+// shares.
 #pragma once
 
 namespace runtime {

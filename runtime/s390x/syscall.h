@@ -1,4 +1,4 @@
-// The one place where this program crosses into the kernel on s390x.
+// The one place where this program crosses into the kernel on s390x and 31-bit s390.
 #pragma once
 
 #include "numbers.h"

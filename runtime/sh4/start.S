@@ -1,4 +1,5 @@
-/* Process entry on sh4: what C++ cannot do before runtime_entry (start.cpp) runs. */
+/* Process entry on the SH-4, either byte order (sh4, sh4eb): what C++ cannot do before
+   runtime_entry (start.cpp) runs. */
 
 /* The kernel enters with r15 at argc, 4-byte aligned as the ABI has it at a call. A bsr
    reaches only 4 KiB, and the assembler will not guess that its target is near, so the call
