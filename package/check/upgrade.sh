@@ -44,11 +44,8 @@ git -C "$source" rev-parse --verify HEAD >/dev/null 2>&1 || skip "$source is no 
 servers=()
 # shellcheck disable=SC2317 # the EXIT trap runs it
 cleanup() {
-  local pid home
-  for pid in "${servers[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  local home
+  stop_servers
   gpgconf --kill all 2>/dev/null || true
   for home in "$scratch"/dnf/cache/*/pubring; do
     if [ -d "$home" ]; then gpgconf --homedir "$home" --kill all 2>/dev/null || true; fi
@@ -125,7 +122,7 @@ made=$(fact "$scratch/next/build" version)
 [ "$made" = "$next" ] || fail "the clone with $next in package/changelog builds $made"
 
 # The machines, with the first version's keyring and configuration as the README places them.
-debian_root "$scratch/debian" "$scratch/mmdebstrap.log" --variant=apt
+debian_root "$scratch/debian" "$scratch/mmdebstrap.log" bookworm host --variant=apt
 a=$scratch/debian
 rm -f "$a/etc/apt/sources.list" "$a"/etc/apt/sources.list.d/*
 install -d "$a/etc/apt/keyrings"
