@@ -108,6 +108,10 @@ mv "$scratch/changelog" "$scratch/next/package/changelog"
 "$scratch/next/package/bump"
 git -C "$scratch/next" -c user.name=test -c user.email=test@quorvane.invalid commit --quiet -am "quorvane $next"
 git -C "$scratch/next" diff --stat HEAD~ | sed 's/^/    /'
+# What still names the version before it in the README's and pages' words (the recipes'
+# are distro.versions' to check).
+left=$(grep -nE "(^|[^0-9.])${version//./\\.}([^0-9]|$)" "$scratch/next/README.md" "$scratch/next"/doc/*.md || true)
+[ -z "$left" ] || fail "package/bump left $version in: ${left//$'\n'/; }"
 if ! { cmake -S "$scratch/next" --preset "$preset" -B "$scratch/next/build" -DBUILD_TESTING=OFF &&
   cmake --build "$scratch/next/build" && (cd "$scratch/next/build" && cpack); } >"$scratch/next.log" 2>&1; then
   tail -n 30 "$scratch/next.log"
