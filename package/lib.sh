@@ -84,7 +84,7 @@ require() {
 # as written, one a line. Fails, saying so, where it has none.
 readme_apt_lines() {
   grep '^apt-get update && apt-get install -y ' "$1" || {
-    echo "FAIL: $1 has no apt-get update && apt-get install -y line" >&2
+    echo "FAIL: $1 has no line that installs packages (apt-get update && apt-get install -y, then the names)" >&2
     return 1
   }
 }
@@ -154,4 +154,27 @@ sign_rpms() {
     printf '%s\nrpmsign failed for %s\n' "$said" "$*" >&2
     return 1
   }
+}
+
+# rpm_changelog CHANGELOG: a changelog in Debian's format, as dpkg-parsechangelog reads it, in
+# the format of an RPM build file's %changelog: for each entry, newest first, a heading of the
+# day as the entry writes it, the maintainer and the version with RPM's release 1, then each
+# item's first line after "- " and its others after two spaces, and an empty line.
+rpm_changelog() {
+  local entries
+  entries=$(dpkg-parsechangelog -l "$1" --all --format rfc822)
+  awk '
+    function entry() {
+      if (version != "") printf "* %s %s - %s-1\n%s\n", day, maintainer, version, items
+      version = items = ""
+    }
+    /^$/ { entry(); next }
+    /^Version: / { version = $2 }
+    /^Maintainer: / { maintainer = substr($0, 13) }
+    /^Date: / { day = $2 " " $4 " " $3 " " $5; sub(",", "", day) }
+    /^Changes:/ { changes = 1; next }
+    /^[^ ]/ { changes = 0 }
+    changes && /^   \* / { items = items "- " substr($0, 6) "\n" }
+    changes && /^     / { items = items "  " substr($0, 6) "\n" }
+    END { entry() }' <<<"$entries"
 }

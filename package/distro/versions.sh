@@ -60,22 +60,10 @@ same "the RPM build file's Summary" "$rpm_summary" "${summary^}"
 # From %description to the next section, less the empty lines before it.
 rpm_description=$(sed -n '/^%description$/,/^%/{ /^%/d; p; }' "$rpm_file")
 same "the RPM build file's %description" "$rpm_description" "$description"
-# package/changelog's entries in RPM's format, as dpkg-parsechangelog reads them: a heading
-# of the day, the maintainer and the version with RPM's release 1, then each item's first
-# line after "- " and its others after two spaces, and an empty line after each entry. The
-# RPM build file's %changelog, as the build takes it for CPack's RPM: its newest entry is the
-# project's version as package/changelog's is (the changelog test).
-made=$(dpkg-parsechangelog -l "$source/package/changelog" --all --format rfc822 | awk '
-  function entry() { if (version != "") printf "* %s %s - %s-1\n%s\n", day, maintainer, version, items; version = items = "" }
-  /^$/ { entry(); next }
-  /^Version: / { version = $2 }
-  /^Maintainer: / { maintainer = substr($0, 13) }
-  /^Date: / { day = $2 " " $4 " " $3 " " $5; sub(",", "", day) }
-  /^Changes:/ { changes = 1; next }
-  /^[^ ]/ { changes = 0 }
-  changes && /^   \* / { items = items "- " substr($0, 6) "\n" }
-  changes && /^     / { items = items "  " substr($0, 6) "\n" }
-  END { entry() }')
+# package/changelog's entries in RPM's format (lib.sh). The RPM build file's %changelog, as
+# the build takes it for CPack's RPM: its newest entry is the project's version as
+# package/changelog's is (the changelog test).
+made=$(rpm_changelog "$source/package/changelog")
 made_changelog=$(fact "$build" rpm_changelog)
 rpm_changelog=$(<"$made_changelog")
 same "the RPM build file's %changelog" "$rpm_changelog" "$made"
