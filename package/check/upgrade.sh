@@ -77,13 +77,16 @@ release() { timeout 900 "$here/release" "$@" 2>"$scratch/release.log" || {
   return 1
 }; }
 keep() { cp -a "$out" "$scratch/$1"; }
-# serve STEP: the folder kept as STEP served in the release's place, every file's time now, as
-# a mirror that serves it again would give it.
+# serve STEP: the folder kept as STEP served in the release's place, every file newer than any
+# served before, as a mirror that serves it again would date it (HTTP's dates are whole
+# seconds: a file of the same second would be "not modified" to apt).
 serve() {
+  local later
   rm -rf "$scratch/served"
   mv "$out" "$scratch/served"
   cp -a "$scratch/$1" "$out"
-  find "$out" -exec touch {} +
+  later=$(($(date +%s) + 2))
+  find "$out" -exec touch -d "@$later" {} +
 }
 unserve() {
   rm -rf "$out"
@@ -305,6 +308,7 @@ gpg --batch --yes --local-user "$old" --armor --detach-sign -o "$scratch/dropped
 gpg --batch --yes --local-user "$old" --armor --detach-sign -o "$scratch/dropped/rpm/repodata/repomd.xml.asc" \
   "$scratch/dropped/rpm/repodata/repomd.xml"
 serve dropped
+find "$a/var/lib/apt/lists" -maxdepth 1 -type f ! -name lock -delete
 status=0
 "${apt_get[@]}" update --error-on=any >"$scratch/apt.log" 2>&1 || status=$?
 echo "  apt-get update, the old key's signature alone: status $status"
