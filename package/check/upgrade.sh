@@ -101,7 +101,7 @@ keep first
 echo "== the next version, from one new entry in package/changelog of a clone"
 next=${version%.*}.$((${version##*.} + 1))
 git clone --quiet --no-hardlinks "$source" "$scratch/next"
-who=$(sed -n 's/^ -- \(.*>\)  .*/\1/p;T;q' "$scratch/next/package/changelog")
+who=$(dpkg-parsechangelog -l "$scratch/next/package/changelog" -S Maintainer)
 when=$(date -R)
 {
   printf 'quorvane (%s) unstable; urgency=medium\n\n  * The next release.\n\n -- %s  %s\n\n' "$next" "$who" "$when"
@@ -111,6 +111,10 @@ mv "$scratch/changelog" "$scratch/next/package/changelog"
 "$scratch/next/package/bump"
 git -C "$scratch/next" -c user.name=test -c user.email=test@quorvane.invalid commit --quiet -am "quorvane $next"
 git -C "$scratch/next" diff --stat HEAD~ | sed 's/^/    /'
+# Its packages are built at its own commit's time, as package/release asks, whatever the
+# caller's SOURCE_DATE_EPOCH (CI's is its own commit's).
+SOURCE_DATE_EPOCH=$("$scratch/next/package/epoch")
+export SOURCE_DATE_EPOCH
 # What still names the version before it in the README's and pages' words (the recipes'
 # are distro.versions' to check).
 left=$(grep -nE "(^|[^0-9.])${version//./\\.}([^0-9]|$)" "$scratch/next/README.md" "$scratch/next"/doc/*.md || true)
