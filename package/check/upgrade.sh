@@ -31,8 +31,8 @@ c_locale
 }
 user=$(id -u)
 [ "$user" -eq 0 ] || skip "needs root, for the apt root's chroot and dnf's installroot"
-need gpg gpgv faketime mmdebstrap dnf rpm rpmbuild createrepo_c apt-ftparchive dpkg-deb docker-registry skopeo \
-  curl jq python3 cmake ninja npm
+need gpg gpgv faketime mmdebstrap dnf rpm rpmbuild createrepo_c apt-ftparchive dpkg-deb docker-registry
+need skopeo curl jq python3 cmake ninja npm
 build=$(cd "$1" && pwd)
 emulator=$(fact "$build" emulator)
 [ -z "$emulator" ] || skip "$build is no native build: its packages are not this machine's"
