@@ -94,6 +94,10 @@ unserve() {
 }
 sums() { (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort | xargs -d '\n' sha256sum | sha256sum); }
 
+# Each source's packages are made and released at its own commit's time, as package/release
+# asks and as both take it where none is given: the caller's (CI's is its own commit's) would
+# be the next version's too.
+unset SOURCE_DATE_EPOCH
 echo "== $version, signed by the old key $old"
 release --key "$old" --url "$url" --registry "$repo" "$out" "$build"
 keep first
@@ -111,10 +115,6 @@ mv "$scratch/changelog" "$scratch/next/package/changelog"
 "$scratch/next/package/bump"
 git -C "$scratch/next" -c user.name=test -c user.email=test@quorvane.invalid commit --quiet -am "quorvane $next"
 git -C "$scratch/next" diff --stat HEAD~ | sed 's/^/    /'
-# Its packages are built at its own commit's time, as package/release asks, whatever the
-# caller's SOURCE_DATE_EPOCH (CI's is its own commit's).
-SOURCE_DATE_EPOCH=$("$scratch/next/package/epoch")
-export SOURCE_DATE_EPOCH
 # What still names the version before it in the README's and pages' words (the recipes'
 # are distro.versions' to check).
 left=$(grep -nE "(^|[^0-9.])${version//./\\.}([^0-9]|$)" "$scratch/next/README.md" "$scratch/next"/doc/*.md || true)
