@@ -3,8 +3,8 @@
 # the source tarball (the RPM build file its own), the suite run in %check, a source RPM and
 # the binary RPM (with -debuginfo where find-debuginfo can work), nothing required beyond
 # rpm's own features, owning what the build's install puts in place, rpmlint silent with
-# package/rpmlint.toml; the same payloads from a second build in another folder without the
-# check; the release's source RPM (package/srpm) dated by the changelog, from the build host
+# package/rpmlint.toml (the payloads' bytes under varied builds are package/reprotest's); the
+# release's source RPM (package/srpm) dated by the changelog, from the build host
 # "reproducible"; installed into an empty root, where it runs.
 # Usage: rpm.sh BUILD COMPILER_ID   (the build, and its compiler)
 # shellcheck source-path=SCRIPTDIR source=common.sh
@@ -41,7 +41,6 @@ build() {
 }
 build "$work/one"
 grep -E '^[0-9]+% tests passed' "$work/one.log" || fail "the suite did not run in %check"
-build "$work/second/build" --without check
 
 rpms=$(cd "$work/one/RPMS/$rpm_arch" && ls)
 expected=quorvane-$version-1.$rpm_arch.rpm
@@ -92,14 +91,6 @@ if grep -q ': [EWI]: ' <<<"$lint" || ! grep -q ' 0 errors, 0 warnings, 0 badness
   fail "rpmlint has something to say (above)"
 fi
 
-# The payloads are the same from the other folder, built without the check.
-for name in $rpms; do
-  one=$(rpm2cpio "$work/one/RPMS/$rpm_arch/$name" | sha256sum | cut -c1-64)
-  two=$(rpm2cpio "$work/second/build/RPMS/$rpm_arch/$name" | sha256sum | cut -c1-64) || two=none
-  [ "$one" = "$two" ] || fail "$name's payload differs between two build folders: $one and $two"
-  echo "$name: payload $one from both folders"
-done
-
 root=$work/root
 mkdir -p "$root"
 if rpm -i --root "$root" "$rpm" 2>"$work/install.log"; then
@@ -109,4 +100,4 @@ else
   cat "$work/install.log"
   fail "rpm -i into an empty root failed"
 fi
-finish "rpmbuild -ba made $(basename "$srpm") and $rpms (debuginfo: $debuginfo), rpmlint silent, the same payloads from two folders"
+finish "rpmbuild -ba made $(basename "$srpm") and $rpms (debuginfo: $debuginfo), rpmlint silent"
