@@ -31,8 +31,8 @@ c_locale
 }
 user=$(id -u)
 [ "$user" -eq 0 ] || skip "needs root, for the apt root's chroot and dnf's installroot"
-need gpg gpgv faketime mmdebstrap dnf rpm rpmbuild createrepo_c apt-ftparchive dpkg-deb docker-registry skopeo \
-  curl jq python3 cmake ninja npm
+need gpg gpgv faketime mmdebstrap dnf rpm rpmbuild createrepo_c apt-ftparchive dpkg-deb docker-registry
+need skopeo curl jq python3 cmake ninja npm
 build=$(cd "$1" && pwd)
 emulator=$(fact "$build" emulator)
 [ -z "$emulator" ] || skip "$build is no native build: its packages are not this machine's"
@@ -94,6 +94,10 @@ unserve() {
 }
 sums() { (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort | xargs -d '\n' sha256sum | sha256sum); }
 
+# Each source's packages are made and released at its own commit's time, as package/release
+# asks and as both take it where none is given: the caller's (CI's is its own commit's) would
+# be the next version's too.
+unset SOURCE_DATE_EPOCH
 echo "== $version, signed by the old key $old"
 release --key "$old" --url "$url" --registry "$repo" "$out" "$build"
 keep first
@@ -101,7 +105,7 @@ keep first
 echo "== the next version, from one new entry in package/changelog of a clone"
 next=${version%.*}.$((${version##*.} + 1))
 git clone --quiet --no-hardlinks "$source" "$scratch/next"
-who=$(sed -n 's/^ -- \(.*>\)  .*/\1/p;T;q' "$scratch/next/package/changelog")
+who=$(dpkg-parsechangelog -l "$scratch/next/package/changelog" -S Maintainer)
 when=$(date -R)
 {
   printf 'quorvane (%s) unstable; urgency=medium\n\n  * The next release.\n\n -- %s  %s\n\n' "$next" "$who" "$when"
