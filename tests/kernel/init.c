@@ -283,6 +283,9 @@ static void look(int pid, const char *what, char *into, unsigned size) {
     from = "";
     for (const char *c = text; *c; c++)
       if (c[0] == ')' && c[1] == ' ') from = c + 2;
+  } else if (from[0] == '.') {
+    /* A big-endian ppc64 kernel (ELFv1) names its functions' code with a dot. */
+    from++;
   }
   unsigned i = 0;
   while (from[i] && from[i] != ' ' && i < size - 1) {
