@@ -3,8 +3,8 @@
 Its status is the container process's (128 + N for signal N). Run in the foreground, crun
 returns only once no child of its own is left, so a child it did not start (one its caller
 left it, or one it inherited) holds it until a bound ends it: here only the container's
-process is waited for. As a subreaper this process adopts the container when crun exits;
-the container's state is deleted before the status is given.
+process is waited for. As a subreaper this process adopts the container when crun's
+detached monitor exits; the container's state is deleted before the status is given.
 """
 import ctypes
 import os
@@ -28,7 +28,13 @@ if started.returncode != 0:
     sys.exit(f"reap.py: crun run --detach: status {started.returncode}")
 with open(pid_file) as f:
     pid = int(f.read())
-_, status = os.waitpid(pid, 0)
+# crun's detached monitor, the container's parent, may outlive the crun that started it: the
+# container becomes a child here only when the monitor ends, so every adopted child is taken
+# until it is the container.
+while True:
+    reaped, status = os.waitpid(-1, 0)
+    if reaped == pid:
+        break
 deleted = subprocess.run(crun + ["delete", name])
 if deleted.returncode != 0:
     sys.exit(f"reap.py: crun delete: status {deleted.returncode}")
