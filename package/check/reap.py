@@ -32,7 +32,10 @@ with open(pid_file) as f:
 # container becomes a child here only when the monitor ends, so every adopted child is taken
 # until it is the container.
 while True:
-    reaped, status = os.waitpid(-1, 0)
+    try:
+        reaped, status = os.waitpid(-1, 0)
+    except ChildProcessError:
+        sys.exit(f"reap.py: the container's process {pid} ended as no child of this one")
     if reaped == pid:
         break
 deleted = subprocess.run(crun + ["delete", name])
