@@ -67,6 +67,58 @@ if(QUORVANE_RECORD_ONLY)
   return()
 endif()
 
+# Read with QUORVANE_TOOLS_ONLY set, as CMakeLists.txt does before project(): the compiler and
+# binutils the build will take must be here, or the configure ends naming Debian's packages
+# of them. In project(), CMake's own checks would name none, and then a build program too,
+# falsely. CMake writes its cache even after an error, and a folder of this half-made kind
+# would fail every configure after: one this configure began (holding nothing but CMake's
+# own files yet) is removed once cmake exits.
+if(QUORVANE_TOOLS_ONLY)
+  if(CMAKE_CXX_COMPILER)
+    set(compiler ${CMAKE_CXX_COMPILER})
+  else()
+    list(GET QUORVANE_COMPILERS 0 compiler)
+  endif()
+  get_filename_component(compiler_name ${compiler} NAME)
+  if(DEFINED QUORVANE_LLVM)
+    set(packages clang-${QUORVANE_LLVM} lld-${QUORVANE_LLVM} llvm-${QUORVANE_LLVM})
+    set(tools ${compiler} ld.lld-${QUORVANE_LLVM} llvm-strip-${QUORVANE_LLVM})
+  elseif(compiler_name STREQUAL "g++")
+    set(packages g++-${QUORVANE_TRIPLE})
+    if(QUORVANE_ARCH_FLAGS MATCHES "(^| )-m32( |$)")
+      list(APPEND packages g++-multilib-${QUORVANE_TRIPLE})
+    endif()
+    set(tools ${QUORVANE_TRIPLE}-g++ ${QUORVANE_BINUTILS}-strip)
+  else()
+    set(packages binutils-${QUORVANE_BINUTILS})
+    set(tools ${compiler} ${QUORVANE_BINUTILS}-strip)
+    if(compiler_name MATCHES "^clang")
+      list(PREPEND packages clang)
+    endif()
+  endif()
+  set(missing "")
+  foreach(tool IN LISTS tools)
+    find_program(found ${tool} NO_CACHE)
+    if(NOT found)
+      list(APPEND missing ${tool})
+    endif()
+    unset(found)
+  endforeach()
+  if(missing)
+    file(GLOB made RELATIVE ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/*)
+    if(made STREQUAL "" OR made STREQUAL "CMakeFiles")
+      execute_process(COMMAND sh -c [[cmake=$PPID
+        (while kill -0 "$cmake" 2>/dev/null; do sleep 0.05; done; rm -rf "$1") </dev/null >/dev/null 2>&1 &]]
+        sh ${CMAKE_BINARY_DIR})
+    endif()
+    list(JOIN missing ", " missing)
+    list(JOIN packages " " packages)
+    message(FATAL_ERROR "${QUORVANE_ARCH} is built with ${missing}, which this machine lacks: "
+      "apt-get install -y ${packages}")
+  endif()
+  return()
+endif()
+
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${QUORVANE_PROCESSOR})
 if(NOT CMAKE_CXX_COMPILER)

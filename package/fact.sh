@@ -6,7 +6,7 @@
 # shellcheck shell=sh
 fact() {
   if [ ! -f "$1/package/facts" ]; then
-    echo "$1 has no package/facts: not a configured build folder" >&2
+    echo "$1 has no package/facts: not a configured build folder (cmake -S SOURCE -B $1 -G Ninja makes one)" >&2
     return 2
   fi
   awk -v name="$2" 'index($0, name "=") == 1 { print substr($0, length(name) + 2); found = 1 }

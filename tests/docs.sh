@@ -39,9 +39,19 @@ if [ $# -lt 1 ] || { [ -z "$root_only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 SOURCE PAGE... | --root SOURCE" >&2
   exit 2
 fi
+[ -d "$1" ] || {
+  echo "$0: no folder $1: give the project's source (a clone) first, then its pages" >&2
+  exit 2
+}
 source=$(cd "$1" && pwd)
 shift
 pages=("$@")
+for p in "${pages[@]}"; do
+  [ -f "$source/$p" ] || {
+    echo "$0: $source has no page $p: give each page relative to the source (README.md, doc/building.md, ...)" >&2
+    exit 2
+  }
+done
 # skip, need, the README's apt-get lines, the pool of jobs: package/lib.sh; the root and the
 # servers: package/root.sh.
 # shellcheck source-path=SCRIPTDIR source=../package/lib.sh
@@ -50,7 +60,15 @@ pages=("$@")
 . "$(dirname "$0")/../package/root.sh"
 uid=$(id -u)
 [ "$uid" -eq 0 ] || skip "the pages run in roots of their own, which needs root"
-need mmdebstrap unshare python3 docker-registry curl
+need mmdebstrap unshare python3 docker-registry curl ps
+# Each root is a mount namespace of its own, which unshare cannot make where / is no mount
+# point, as in a chroot.
+said=$(unshare --mount true 2>&1) || {
+  case $said in
+    *propagation*) skip "unshare cannot make a mount namespace here ($said): / is no mount point, as in a chroot; run it where / is one (the machine itself, a container, or a root entered by pivot_root)" ;;
+    *) skip "unshare cannot make a mount namespace here: $said" ;;
+  esac
+}
 # As CI builds: dated by the last commit, wherever the copy is.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
@@ -82,6 +100,7 @@ declare -A by_ci=(
   ['^(package/index index |skopeo inspect --raw oci:index:|package/check/index\.sh )']="CI's step 'the image index over the release builds', package/check/index.sh over every release build, runs package/index"
   ['^(package/release release |\(cd release && sha256sum |package/check/release\.sh )']="CI's step 'the release folder over the release builds', package/check/release.sh over every release build, runs package/release"
   ['^package/reproducible [a-z]']="CI's step 'reproducible' runs package/reproducible over every release preset"
+  ['^(cmake -S \. -B build-distro -G Ninja -DQUORVANE_DISTRO=ON |ctest --test-dir build-distro -L distro )']="CI's step 'the distributions' builds' configures build-distro so and runs ctest -L distro in it"
 )
 ci_workflows=''
 if [ -n "${QUORVANE_DOCS_CI:-}" ]; then
@@ -112,12 +131,54 @@ terminal='^gpg --quick-gen-key '
 
 work=$(mktemp -d)
 chmod 755 "$work"
-servers=()
+servers=() new_root=''
+# descendants PID: the processes under PID, each before its own children.
+descendants() {
+  local child children
+  children=$(ps -o pid= --ppid "$1") || return 0
+  for child in $children; do
+    echo "$child"
+    descendants "$child"
+  done
+}
+# However the test ends, what runs in the roots stops before their folders go: every process
+# under this one, and every one whose command line names the work folder (timeout, as it
+# makes a process group of its own, outlives a shell its group's signal ended), is told to end
+# and waited for (timeout passes it on to mmdebstrap, which takes its own mounts down;
+# unshare's child is killed with it, and a root's mounts end with its namespace); whatever is
+# still mounted under the work folder is unmounted, deepest first; and only then are the
+# files removed, never across a mount.
 cleanup() {
+  local pid listed mounts mount
+  local -A stopping=()
+  trap '' PIPE
   stop_servers
-  rm -rf "$work"
+  listed=$(descendants "$$")
+  listed+=" "$(grep -lsF -- "$work/" /proc/[0-9]*/cmdline | sed 's|^/proc/\([0-9]*\)/cmdline$|\1|' || true)
+  for pid in $listed; do
+    if [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ]; then stopping[$pid]=1; fi
+  done
+  for pid in "${!stopping[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for _ in $(seq 600); do
+    for pid in "${!stopping[@]}"; do
+      # A process ended but not yet waited for by its parent is a zombie: gone, for this.
+      if ! kill -0 "$pid" 2>/dev/null || grep -qs '^State:.*Z' "/proc/$pid/status"; then unset "stopping[$pid]"; fi
+    done
+    [ "${#stopping[@]}" -gt 0 ] || break
+    sleep 0.1
+  done
+  for pid in "${!stopping[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  mounts=$(awk -v work="$work/" -v new="${new_root:-$work}/" 'index($2, work) == 1 || index($2, new) == 1 { print $2 }' /proc/self/mounts | sort -r)
+  for mount in $mounts; do umount -l "$mount" || true; done
+  rm -rf --one-file-system "$work" ${new_root:+"$new_root"}
 }
 trap cleanup EXIT
+# An interrupt, or the end of whoever reads the output, ends the test through its cleanup.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 141' PIPE
+trap 'exit 143' TERM
 
 # The root: Debian 12 from this machine's apt sources, its required packages as the smallest
 # install has them, and the README's lines run in it. The .debs
@@ -158,7 +219,8 @@ if [ -d "$base" ]; then
   # shellcheck disable=SC2016 # the inner shell expands them
   timeout 1800 unshare --mount --pid --fork --kill-child bash -c \
     'mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc" && chroot "$1" bash /root/lines' sh "$base" \
-    >"$work/base.log" 2>&1 || {
+    >"$work/base.log" 2>&1 &
+  wait "$!" || {
     tail -n 50 "$work/base.log"
     echo "FAIL: the README's apt-get lines do not install on Debian 12"
     exit 1
@@ -166,13 +228,18 @@ if [ -d "$base" ]; then
   rm "$base/root/lines"
 else
   echo "== a Debian 12 root, the README's apt-get lines run in it (where one fails, so does mmdebstrap)"
+  # In the background, as every long step here, so that an interrupt is taken at once; a
+  # root it left half made goes with the work folder.
+  new_root=$base.new
   # shellcheck disable=SC2016 # mmdebstrap's hooks expand them
   debian_root "$base.new" "$work/base.log" bookworm host --variant=required --skip=download/empty --dpkgopt=force-unsafe-io \
     --setup-hook='mkdir -p "$1/var/cache/apt/archives/partial" && { cp -l /var/cache/apt/archives/*.deb "$1/var/cache/apt/archives/" 2>/dev/null || true; }' \
     --customize-hook="copy-in $work/lines /root" \
     --customize-hook='chroot "$1" bash /root/lines' \
-    --customize-hook='rm "$1/root/lines"'
+    --customize-hook='rm "$1/root/lines"' &
+  wait "$!"
   mv "$base.new" "$base"
+  new_root=''
 fi
 grep '^took ' "$work/base.log" | sed 's/^/   /'
 size=$(du -sh "$base" | cut -f1)

@@ -501,6 +501,8 @@ static void table(const char *abi) {
 int main(int argc, char **argv, char **envp) {
   (void)argc;
   (void)argv;
+  /* It mounts over /proc, /dev and /tmp: only as a guest's first process, never on a host. */
+  if (getpid() != 1) return 1;
   environment = envp;
   if (*setting("qwchan")) blocked_in = setting("qwchan");
   /* The page size, from the auxiliary vector after the environment (AT_PAGESZ). */
