@@ -186,8 +186,9 @@ row cross.llvm '' 'clang++-19 ld.lld-19 llvm-strip-19' '' 'apt-get install -y cl
 # CPack's own staging folder stays, as it does after any run.
 row cpack.xz '' xz '_CPack_Packages' 'apt-get install -y xz-utils' \
   "cd '$build' && cpack -G TXZ -B '$scratch/cpack.xz/work'"
-# CMake looks in /usr/bin beside PATH: ignored here, as gnuplot is there.
-row bench.plot '' gnuplot 'plot' 'bench-plot: no gnuplot here \(apt-get install -y gnuplot-nox\)' \
+# CMake looks in /usr/bin beside PATH: ignored here, as gnuplot is there. Without Google
+# Benchmark too (a distribution's build), the target names that first.
+row bench.plot '' gnuplot 'plot' 'bench-plot: no (gnuplot|Google Benchmark) here \(apt-get install -y (gnuplot-nox|libbenchmark-dev)\)' \
   "cmake -S '$source' -B plot -G Ninja -DBUILD_TESTING=OFF '-DCMAKE_IGNORE_PATH=/usr/bin;/bin' >/dev/null && cmake --build plot --target bench-plot"
 row source.git '' git '' 'apt-get install -y ([a-z0-9.+-]+ )*git( |\)|$)' \
   "'$source/package/source' out"
