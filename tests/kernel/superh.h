@@ -46,20 +46,20 @@ struct sys_stat_struct {
  */
 #define SUPERH_TRAP "trapa #0x1f\n\tor r0, r0\n\tor r0, r0\n\tor r0, r0\n\tor r0, r0\n\tor r0, r0"
 
-#define my_syscall6(num, a1, a2, a3, a4, a5, a6)                                         \
-  ({                                                                                     \
-    register long _num __asm__("r3") = (long)(num);                                      \
-    register long _a1 __asm__("r4") = (long)(a1);                                        \
-    register long _a2 __asm__("r5") = (long)(a2);                                        \
-    register long _a3 __asm__("r6") = (long)(a3);                                        \
-    register long _a4 __asm__("r7") = (long)(a4);                                        \
-    register long _r0 __asm__("r0") = (long)(a5);                                        \
-    register long _a6 __asm__("r1") = (long)(a6);                                        \
-    __asm__ volatile(SUPERH_TRAP                                                         \
-                     : "+r"(_r0)                                                         \
-                     : "r"(_num), "r"(_a1), "r"(_a2), "r"(_a3), "r"(_a4), "r"(_a6)       \
-                     : "memory");                                                        \
-    _r0;                                                                                 \
+#define my_syscall6(num, a1, a2, a3, a4, a5, a6)                                   \
+  ({                                                                               \
+    register long _num __asm__("r3") = (long)(num);                                \
+    register long _a1 __asm__("r4") = (long)(a1);                                  \
+    register long _a2 __asm__("r5") = (long)(a2);                                  \
+    register long _a3 __asm__("r6") = (long)(a3);                                  \
+    register long _a4 __asm__("r7") = (long)(a4);                                  \
+    register long _r0 __asm__("r0") = (long)(a5);                                  \
+    register long _a6 __asm__("r1") = (long)(a6);                                  \
+    __asm__ volatile(SUPERH_TRAP                                                   \
+                     : "+r"(_r0)                                                   \
+                     : "r"(_num), "r"(_a1), "r"(_a2), "r"(_a3), "r"(_a4), "r"(_a6) \
+                     : "memory");                                                  \
+    _r0;                                                                           \
   })
 #define my_syscall5(num, a1, a2, a3, a4, a5) my_syscall6(num, a1, a2, a3, a4, a5, 0)
 #define my_syscall4(num, a1, a2, a3, a4) my_syscall6(num, a1, a2, a3, a4, 0, 0)
