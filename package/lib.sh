@@ -144,6 +144,33 @@ drain() {
   for pid in "${pool_jobs[@]}"; do wait "$pid" || true; done
   pool_jobs=()
 }
+# descendants PID: the processes under PID, each before its own children.
+descendants() {
+  local child children
+  children=$(ps -o pid= --ppid "$1") || return 0
+  for child in $children; do
+    echo "$child"
+    descendants "$child"
+  done
+}
+# stop_processes PID...: tells each process to end (SIGTERM), gives them a minute to end
+# what they run and take down what they mounted, then kills whatever is left.
+stop_processes() {
+  local pid
+  local -A left=()
+  for pid; do left[$pid]=1; done
+  for pid in "${!left[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for _ in $(seq 600); do
+    for pid in "${!left[@]}"; do
+      # A process ended but not yet waited for by its parent is a zombie: gone, for this.
+      if ! kill -0 "$pid" 2>/dev/null || grep -qs '^State:.*Z' "/proc/$pid/status"; then unset "left[$pid]"; fi
+    done
+    [ "${#left[@]}" -gt 0 ] || return 0
+    sleep 0.1
+  done
+  for pid in "${!left[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+}
+
 # sign_rpms KEY RPM...: signs each RPM in place with KEY from the caller's GnuPG home, saying
 # nothing; where rpmsign fails, what it said goes to stderr and the status is 1. Debian's rpm
 # looks for gpg2, which Debian does not have.

@@ -132,15 +132,6 @@ terminal='^gpg --quick-gen-key '
 work=$(mktemp -d)
 chmod 755 "$work"
 servers=() new_root=''
-# descendants PID: the processes under PID, each before its own children.
-descendants() {
-  local child children
-  children=$(ps -o pid= --ppid "$1") || return 0
-  for child in $children; do
-    echo "$child"
-    descendants "$child"
-  done
-}
 # However the test ends, what runs in the roots stops before their folders go: every process
 # under this one, and every one whose command line names the work folder (timeout, as it
 # makes a process group of its own, outlives a shell its group's signal ended), is told to end
@@ -158,16 +149,7 @@ cleanup() {
   for pid in $listed; do
     if [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ]; then stopping[$pid]=1; fi
   done
-  for pid in "${!stopping[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for _ in $(seq 600); do
-    for pid in "${!stopping[@]}"; do
-      # A process ended but not yet waited for by its parent is a zombie: gone, for this.
-      if ! kill -0 "$pid" 2>/dev/null || grep -qs '^State:.*Z' "/proc/$pid/status"; then unset "stopping[$pid]"; fi
-    done
-    [ "${#stopping[@]}" -gt 0 ] || break
-    sleep 0.1
-  done
-  for pid in "${!stopping[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  stop_processes "${!stopping[@]}"
   wait 2>/dev/null || true
   mounts=$(awk -v work="$work/" -v new="${new_root:-$work}/" 'index($2, work) == 1 || index($2, new) == 1 { print $2 }' /proc/self/mounts | sort -r)
   for mount in $mounts; do umount -l "$mount" || true; done
