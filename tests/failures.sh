@@ -160,11 +160,13 @@ row() {
     sleep 0.1
   done
   [ "$status" -ne 0 ] || fail "$name: exited 0: $command"
+  # CMake wraps a long message, going on with lines indented by two spaces: joined here.
+  sed -e ':a' -e 'N' -e '$!ba' -e 's/ *\n  */ /g' "$dir/log" >"$dir/said"
   # A skip for another want than the row's: the row cannot run here, and says why.
-  if [ "$status" -eq 77 ] && ! grep -qE -- "$pattern" "$dir/log"; then
+  if [ "$status" -eq 77 ] && ! grep -qE -- "$pattern" "$dir/said"; then
     said=$(grep -m 1 '^SKIPPED: ' "$dir/log" || tail -n 1 "$dir/log")
     skipped+=("$name (${said#SKIPPED: })")
-  elif ! grep -qE -- "$pattern" "$dir/log"; then
+  elif ! grep -qE -- "$pattern" "$dir/said"; then
     said=$(tr '\n' ' ' <"$dir/log")
     fail "$name: does not say /$pattern/; it said: $said"
   fi
@@ -184,14 +186,15 @@ row cross.llvm '' 'clang++-19 ld.lld-19 llvm-strip-19' '' 'apt-get install -y cl
 # CPack's own staging folder stays, as it does after any run.
 row cpack.xz '' xz '_CPack_Packages' 'apt-get install -y xz-utils' \
   "cd '$build' && cpack -G TXZ -B '$scratch/cpack.xz/work'"
-# CMake looks in /usr/bin beside PATH: ignored here, as gnuplot is there.
-row bench.plot '' gnuplot 'plot' 'bench-plot: no gnuplot here \(apt-get install -y gnuplot-nox\)' \
+# CMake looks in /usr/bin beside PATH: ignored here, as gnuplot is there. Without Google
+# Benchmark too (a distribution's build), the target names that first.
+row bench.plot '' gnuplot 'plot' 'bench-plot: no (gnuplot|Google Benchmark) here \(apt-get install -y (gnuplot-nox|libbenchmark-dev)\)' \
   "cmake -S '$source' -B plot -G Ninja -DBUILD_TESTING=OFF '-DCMAKE_IGNORE_PATH=/usr/bin;/bin' >/dev/null && cmake --build plot --target bench-plot"
-row source.git '' git '' 'apt-get install -y git' \
+row source.git '' git '' 'apt-get install -y ([a-z0-9.+-]+ )*git( |\)|$)' \
   "'$source/package/source' out"
-row release.npm '' npm '' 'apt-get install -y npm' \
+row release.npm '' npm '' 'apt-get install -y ([a-z0-9.+-]+ )*npm( |\)|$)' \
   "'$source/package/release' out '$build'"
-row release.gpg '' gpg '' 'apt-get install -y gnupg' \
+row release.gpg '' gpg '' 'apt-get install -y ([a-z0-9.+-]+ )*gnupg( |\)|$)' \
   "'$source/package/release' --key 0123456789ABCDEF0123456789ABCDEF01234567 out '$build'"
 row release.folder 'npm gpg' '' '' 'is no folder: .*cmake -S \. -B' \
   "'$source/package/release' out '$scratch/nonexistent'"

@@ -37,11 +37,12 @@ with open(sys.argv[1], "w") as f:
     json.dump(c, f)
 PY
 # This machine's cgroups are not ours to change: a private mount namespace with its own
-# cgroup2 mount, and crun managing none; its state stays in the scratch folder.
+# cgroup2 mount, and crun managing none; its state stays in the scratch folder. The status
+# is the container process's own, waited for by reap.py (which says why not crun's).
 crun="umount -R /sys/fs/cgroup && mount -t cgroup2 none /sys/fs/cgroup && \
-exec crun --root '$work/state' --cgroup-manager=disabled run --bundle '$bundle'"
+exec python3 '$(cd "$(dirname "$0")" && pwd)/reap.py' '$work/state' "
 status=0
-out=$(timeout 20 unshare --mount --propagation private sh -c "$crun quorvane-$$" 2>"$work/crun.err") || status=$?
+out=$(timeout 20 unshare --mount --propagation private sh -c "$crun quorvane-$$ --bundle '$bundle'" 2>"$work/crun.err") || status=$?
 if [ "$status" -ne 0 ] || [ "$out" != "$line" ] || [ -s "$work/crun.err" ]; then
   fail "under crun: status $status, output '$out', errors: $(<"$work/crun.err")"
 fi
@@ -51,6 +52,6 @@ python3 -c 'import os, subprocess, sys
 r, w = os.pipe()
 os.close(r)
 sys.exit(subprocess.run(sys.argv[1:], stdout=w).returncode)' \
-  timeout 20 unshare --mount --propagation private sh -c "$crun quorvane-$$-pipe" 2>"$work/crun.err" || status=$?
+  timeout 20 unshare --mount --propagation private sh -c "$crun quorvane-$$-pipe --bundle '$bundle'" 2>"$work/crun.err" || status=$?
 [ "$status" -eq 0 ] || fail "into a closed pipe under crun: status $status: $(<"$work/crun.err")"
 finish "crun: the $platform image wrote the line with status 0, and status 0 into a closed pipe"

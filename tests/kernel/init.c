@@ -49,6 +49,8 @@ static int limit_file_size(unsigned long long bytes) {
 #endif
 
 static char **environment;
+/* The wchan of a write blocked on a full pipe, as the host says this kernel shows it. */
+static const char *blocked_in = "pipe_write";
 static unsigned long page;
 
 /* The console's line, built up and written at once. */
@@ -352,7 +354,7 @@ static void blocked(const char *abi, const char *path, const char *name, int cou
   fill(p[1], 16 * page);
   for (int i = 0; i < count; i++) pids[i] = spawn(path, p[1], 0);
   for (int i = 0; i < count; i++) {
-    wait_for(pids[i], "S", "pipe_write");
+    wait_for(pids[i], "S", blocked_in);
     copy(seen[i][0], state);
     copy(seen[i][1], wchan);
     base_of(pids[i], path, seen[i][2], sizeof seen[i][2]);
@@ -401,7 +403,7 @@ static void stopped(const char *abi, const char *path) {
   fill(p[1], 16 * page);
   int pid = spawn(path, p[1], 0);
   close(p[1]);
-  wait_for(pid, "S", "pipe_write");
+  wait_for(pid, "S", blocked_in);
   copy(before, state);
   copy(before + length(before), ":");
   copy(before + length(before), wchan);
@@ -409,7 +411,7 @@ static void stopped(const char *abi, const char *path) {
   wait_for(pid, "T", 0);
   copy(stop, state);
   kill(pid, SIGCONT);
-  wait_for(pid, "S", "pipe_write");
+  wait_for(pid, "S", blocked_in);
   copy(continued, state);
   copy(continued + length(continued), ":");
   copy(continued + length(continued), wchan);
@@ -502,6 +504,7 @@ int main(int argc, char **argv, char **envp) {
   /* It mounts over /proc, /dev and /tmp: only as a guest's first process, never on a host. */
   if (getpid() != 1) return 1;
   environment = envp;
+  if (*setting("qwchan")) blocked_in = setting("qwchan");
   /* The page size, from the auxiliary vector after the environment (AT_PAGESZ). */
   char **e = envp;
   while (*e) e++;
