@@ -99,6 +99,7 @@ declare -A by_ci=(
   ['^ctest --test-dir [a-z0-9-]+ -L lint( |$)']="CI lints the source once, in the README's test command, and the clang++ release workflows run clang-tidy"
   ['^(package/index index |skopeo inspect --raw oci:index:|package/check/index\.sh )']="CI's step 'the image index over the release builds', package/check/index.sh over every release build, runs package/index"
   ['^(package/release release |\(cd release && sha256sum |package/check/release\.sh )']="CI's step 'the release folder over the release builds', package/check/release.sh over every release build, runs package/release"
+  ['^package/check/upgrade\.sh [a-z0-9-]+$']="CI's step 'a release's next version, expiry and new key, followed by apt and dnf machines' runs package/check/upgrade.sh over the native release build"
   ['^package/reproducible [a-z]']="CI's step 'reproducible' runs package/reproducible over every release preset"
   ['^(cmake -S \. -B build-distro -G Ninja -DQUORVANE_DISTRO=ON |ctest --test-dir build-distro -L distro )']="CI's step 'the distributions' builds' configures build-distro so and runs ctest -L distro in it"
 )
