@@ -157,18 +157,18 @@ descendants() {
 # what they run and take down what they mounted, then kills whatever is left.
 stop_processes() {
   local pid
-  local -A left=()
-  for pid; do left[$pid]=1; done
-  for pid in "${!left[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local -A ending=()
+  for pid; do ending[$pid]=1; done
+  for pid in "${!ending[@]}"; do kill "$pid" 2>/dev/null || true; done
   for _ in $(seq 600); do
-    for pid in "${!left[@]}"; do
+    for pid in "${!ending[@]}"; do
       # A process ended but not yet waited for by its parent is a zombie: gone, for this.
-      if ! kill -0 "$pid" 2>/dev/null || grep -qs '^State:.*Z' "/proc/$pid/status"; then unset "left[$pid]"; fi
+      if ! kill -0 "$pid" 2>/dev/null || grep -qs '^State:.*Z' "/proc/$pid/status"; then unset "ending[$pid]"; fi
     done
-    [ "${#left[@]}" -gt 0 ] || return 0
+    [ "${#ending[@]}" -gt 0 ] || return 0
     sleep 0.1
   done
-  for pid in "${!left[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${!ending[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
 }
 
 # sign_rpms KEY RPM...: signs each RPM in place with KEY from the caller's GnuPG home, saying
